@@ -1,0 +1,26 @@
+# The Debian libraries, each under the name lib::<name>.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(ozm_pkg_config name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+function(ozm_plain_library name)
+    add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+    target_link_libraries(lib::${name} INTERFACE ${ARGN})
+endfunction()
+
+ozm_pkg_config(fmt fmt)
+ozm_pkg_config(xml pugixml)
+ozm_pkg_config(gl epoxy)
+ozm_pkg_config(text pangocairo pangoft2 fontconfig)
+ozm_pkg_config(pictures librsvg-2.0 gdk-pixbuf-2.0)
+ozm_pkg_config(sdl sdl2 SDL2_mixer)
+ozm_pkg_config(curl libcurl)
+ozm_pkg_config(crypto libcrypto)
+ozm_pkg_config(httplib cpp-httplib)
+ozm_pkg_config(script duktape)
+ozm_plain_library(html litehtml gumbo)
+ozm_plain_library(sqlite SQLiteCpp sqlite3)

@@ -1,0 +1,32 @@
+# Sets `result` to the sources below `folder`, except the main.cpp of a program.
+function(ozm_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp PARENT_SCOPE)
+endfunction()
+
+# ozm_library(<folder> [ON <lower library>...] [USES <third-party library>...])
+# Makes the library ozm-<last name of the folder>.
+function(ozm_library folder)
+    cmake_parse_arguments(arg "" "" "ON;USES" ${ARGN})
+    cmake_path(GET folder FILENAME name)
+    list(TRANSFORM arg_ON PREPEND ozm-)
+    ozm_sources(sources ${folder})
+    add_library(ozm-${name} STATIC ${sources})
+    target_include_directories(ozm-${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ozm-${name} PUBLIC ${arg_ON} PRIVATE ${arg_USES})
+endfunction()
+
+function(ozm_optimise)
+    foreach(target ${ARGN})
+        target_compile_options(${target} PRIVATE -O2)
+    endforeach()
+endfunction()
+
+# ozm_program(<name> <main.cpp> <library>...)
+function(ozm_program name main)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()
