@@ -2,6 +2,7 @@
 """Writes the large, regular tables of assets/tables. The same sources always give the same files."""
 
 import curves
+import looks
 import squads
 import tsv
 from people import ABILITIES, GRADE_RATINGS, Academy
@@ -70,6 +71,8 @@ def main():
     write_names(footballers, coaches, nations)
     squads.write_starter_decks(players)
     squads.write_coaches(teams, academy.random)
+    looks.write_costumes(footballers, academy.random)
+    looks.write_kits()
     curves.write_tables(players)
 
 
