@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ozm {
+
+/// The scene service for what the game asks of the desktop around it.
+class Application {
+public:
+    /// Hands an address to another program and says whether that worked.
+    using Opener = std::function<bool(const std::string& address)>;
+
+    explicit Application(Opener opener) : m_opener(std::move(opener)) {}
+
+    /// Opens an http, https or mailto address outside the game. Any other address is refused.
+    bool openAddress(const std::string& address);
+
+    /// The game ends after this frame.
+    void quit() { m_isQuitting = true; }
+    bool isQuitting() const { return m_isQuitting; }
+
+private:
+    Opener m_opener;
+    bool m_isQuitting = false;
+};
+
+/// The opener of the real game: the player's browser or mail program.
+bool openOnDesktop(const std::string& address);
+
+}  // namespace ozm

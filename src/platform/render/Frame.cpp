@@ -1,0 +1,40 @@
+#include "platform/render/Frame.hpp"
+
+#include <epoxy/gl.h>
+
+#include <string_view>
+
+#include "platform/render/Cairo.hpp"
+
+namespace ozm {
+
+bool isSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+Bitmap readFrame(PixelSize size) {
+    struct Rgba {
+        std::uint8_t r, g, b, a;
+    };
+    std::vector<Rgba> bottomUp(static_cast<std::size_t>(size.width) * size.height);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+
+    Bitmap bitmap{size.width, size.height, {}};
+    bitmap.pixels.reserve(bottomUp.size());
+    for (int y = size.height - 1; y >= 0; --y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Rgba pixel = bottomUp[static_cast<std::size_t>(y) * size.width + x];
+            bitmap.pixels.push_back(0xFF000000 | pixel.r << 16 | pixel.g << 8 | pixel.b);
+        }
+    }
+    return bitmap;
+}
+
+bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return cairo_surface_write_to_png(surfaceOf(bitmap).get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace ozm
