@@ -16,13 +16,8 @@ public:
     /// Opens an http, https or mailto address outside the game. Any other address is refused.
     bool openAddress(const std::string& address);
 
-    /// The game ends after this frame.
-    void quit() { m_isQuitting = true; }
-    bool isQuitting() const { return m_isQuitting; }
-
 private:
     Opener m_opener;
-    bool m_isQuitting = false;
 };
 
 /// The opener of the real game: the player's browser or mail program.

@@ -6,7 +6,7 @@
 
 namespace ozm {
 
-/// The scene service that names the folder of the player's files, and keeps a second game out of it.
+/// The folder of the player's files, which a second copy of the game may not use while this lives.
 class DataFolder {
 public:
     /// The game's folder below the XDG data folder.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cairo.h>
-#include <glib-object.h>
+#include <pango/pangocairo.h>
 
 #include <memory>
 
@@ -40,6 +39,19 @@ Bitmap paintBitmap(int width, int height, Paint paint) {
     paint(CairoPtr<cairo_t>(cairo_create(surface.get())).get());
     cairo_surface_flush(surface.get());
     return bitmap;
+}
+
+/// A context whose layouts are not fitted to pixels, so they can be drawn at any scale.
+inline GObjectPtr<PangoContext> makeScalableTextContext() {
+    GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    return context;
 }
 
 }  // namespace ozm

@@ -60,7 +60,10 @@ class CustomDrawing {
 public:
     virtual ~CustomDrawing() = default;
 
+    /// The viewport and the scissor are set. Any state may be left changed but the bound frame buffer.
     virtual void draw(const Viewport& viewport) = 0;
+    /// Whether it paints every pixel of its viewport, so that what lies beneath need not be drawn.
+    virtual bool isOpaque() const { return false; }
 };
 
 struct DrawCustom {
