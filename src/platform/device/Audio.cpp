@@ -11,12 +11,12 @@ void AudioSource::setVolume(float volume) {
     volumeChanged();
 }
 
-AudioSourcePtr Audio::source(std::string_view name, Repeat repeat) {
-    return open(name, repeat, 1);
+AudioSourcePtr Audio::source(std::string_view name, Playback playback) {
+    return open(name, playback, 1);
 }
 
 AudioSourcePtr Audio::playOnce(std::string_view name, float volume, float pitch) {
-    AudioSourcePtr sound = open(name, Repeat::Once, pitch);
+    AudioSourcePtr sound = open(name, Playback::Once, pitch);
     if (!sound) return nullptr;
 
     sound->setVolume(volume);
@@ -39,13 +39,13 @@ void Audio::advance(float seconds) {
     for (const auto& source : m_sources) source.lock()->advance(seconds);
 }
 
-AudioSourcePtr Audio::open(std::string_view name, Repeat repeat, float pitch) {
+AudioSourcePtr Audio::open(std::string_view name, Playback playback, float pitch) {
     const auto file = Resources::path("sounds/" + std::string(name) + ".ogg");
     if (!std::filesystem::exists(file) || pitch <= 0) return nullptr;
 
     AudioSourcePtr sound = load(file, pitch);
     sound->m_name = name;
-    sound->m_loops = repeat == Repeat::Loop;
+    sound->m_loops = playback == Playback::Loop;
     m_sources.push_back(sound);
     return sound;
 }

@@ -38,7 +38,7 @@ private:
 
 using AudioSourcePtr = std::shared_ptr<AudioSource>;
 
-enum class Repeat { Once, Loop };
+enum class Playback { Once, Loop };
 
 /// The scene service that plays sounds, any number at a time. A sound is named by the path of its Ogg
 /// file below assets/sounds, without the ending; a name with no file yields null.
@@ -47,7 +47,7 @@ public:
     virtual ~Audio() = default;
 
     /// A stopped source at full volume. Its file is decoded only when it is played.
-    AudioSourcePtr source(std::string_view name, Repeat repeat = Repeat::Once);
+    AudioSourcePtr source(std::string_view name, Playback playback = Playback::Once);
     /// Plays a sound to its end, whether or not the caller keeps the source.
     AudioSourcePtr playOnce(std::string_view name, float volume = 1, float pitch = 1);
 
@@ -60,7 +60,7 @@ protected:
     virtual AudioSourcePtr load(const std::filesystem::path& file, float pitch) = 0;
 
 private:
-    AudioSourcePtr open(std::string_view name, Repeat repeat, float pitch);
+    AudioSourcePtr open(std::string_view name, Playback playback, float pitch);
 
     std::vector<std::weak_ptr<AudioSource>> m_sources;
     std::vector<AudioSourcePtr> m_oneShots;
