@@ -144,7 +144,8 @@ bool OzmDataManager::CheckingMacro() {
 
     m_listRecordStartTime.push_back(static_cast<int>(scene().time()));
     m_bMacroChecking = pairsOfEqualIntervals(m_listRecordStartTime) > kPairsByChance;
-    if (m_listRecordStartTime.size() > kStartsKept) m_listRecordStartTime.erase(m_listRecordStartTime.begin());
+    if (m_listRecordStartTime.size() > kStartsKept)
+        m_listRecordStartTime.erase(m_listRecordStartTime.begin());
     return m_bMacroChecking;
 }
 

@@ -85,7 +85,9 @@ public:
     void ClearCheckingMacroRecord() { m_listRecordStartTime.clear(); }
 
     /// Toasts are drawn by a higher folder, which says here how.
-    void setToastHandler(std::function<void(const std::string&)> handler) { m_toastHandler = std::move(handler); }
+    void setToastHandler(std::function<void(const std::string&)> handler) {
+        m_toastHandler = std::move(handler);
+    }
     void showToast(const std::string& text) const;
 
     /// Whoever changes a setting calls WriteOptionFile.

@@ -95,8 +95,8 @@ bool IsValidString(std::string_view text, bool isName, std::string* error) {
     const TextFault fault = isName ? checkName(text) : checkFreeText(text);
     if (fault == TextFault::None || fault == TextFault::Empty) return fault == TextFault::None;
 
-    const std::string reason =
-        OzmDataManager::GetClientMessage(fault == TextFault::BadSpacing ? kBadSpacingMessage : kBadCharacterMessage);
+    const std::string reason = OzmDataManager::GetClientMessage(
+        fault == TextFault::BadSpacing ? kBadSpacingMessage : kBadCharacterMessage);
     if (error) {
         *error += reason;
     } else {

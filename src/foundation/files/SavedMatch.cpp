@@ -46,8 +46,10 @@ std::optional<sSavedMatch> sSavedMatch::fromLine(std::string_view line) {
     match.szName = fields[kNameField];
     match.iEmblem = *next++;
     const int recordCount = *next++;
-    if (match.eMatchType < eOzmMatchType::None || match.eMatchType > eOzmMatchType::Challenge) return std::nullopt;
-    if (recordCount < 0 || fields.size() != kFixedFields + kFieldsPerRecord * recordCount) return std::nullopt;
+    if (match.eMatchType < eOzmMatchType::None || match.eMatchType > eOzmMatchType::Challenge)
+        return std::nullopt;
+    if (recordCount < 0 || fields.size() != kFixedFields + kFieldsPerRecord * recordCount)
+        return std::nullopt;
 
     for (Statistics& side : match.sides) {
         for (const auto statistic : kStatistics) side.*statistic = *next++;

@@ -48,7 +48,8 @@ std::optional<sDataSquadItem> parsePreset(std::string_view text) {
     const auto roles = parseNumbers(pieces[2]);
 
     sDataSquadItem preset;
-    if (!cards || cards->size() % 2 != 0 || !roles || roles->size() != preset.m_mRole.size()) return std::nullopt;
+    if (!cards || cards->size() % 2 != 0 || !roles || roles->size() != preset.m_mRole.size())
+        return std::nullopt;
     if (!tactics || tactics->size() != preset.m_mTactics.size()) return std::nullopt;
     if (!std::ranges::all_of(*tactics, isInstruction)) return std::nullopt;
 

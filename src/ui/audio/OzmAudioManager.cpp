@@ -17,14 +17,15 @@ constexpr int kRotationLength = toInt(eOzmBGM::END) - toInt(eOzmBGM::START);
 
 /// The files in assets/sounds/music, by eOzmBGM. Those of the rotation end; the others loop.
 constexpr std::array<std::string_view, toInt(eOzmBGM::END)> kTracks{
-    "",      "",     "LOGIN", "MATCHPREV", "REWARD", "Victory", "Defeat", "START",
+    "",     "",     "LOGIN", "MATCHPREV", "REWARD", "Victory", "Defeat", "START",
     "BGM1", "BGM2", "BGM3",  "BGM4",      "BGM5",   "BGM6",    "BGM7",   "BGM8",
 };
 
 /// The files in assets/sounds/interface, by eOzmAudioClip.
 constexpr std::array<std::string_view, toInt(eOzmAudioClip::Button4) + 1> kClips{
-    "",     "GetStart", "GetEnd", "Success", "Fail",  "Progress", "Grade1",  "Grade2", "Grade3", "Grade4",  "Grade5", "Base",
-    "Open", "Pang",     "Appear", "Inter",   "Outer", "Button1",  "Button2", "Swipe",  "Extra",  "Button3", "Button4",
+    "",       "GetStart", "GetEnd",  "Success", "Fail",  "Progress", "Grade1",  "Grade2",
+    "Grade3", "Grade4",   "Grade5",  "Base",    "Open",  "Pang",     "Appear",  "Inter",
+    "Outer",  "Button1",  "Button2", "Swipe",   "Extra", "Button3",  "Button4",
 };
 
 sOptions& options() {
