@@ -37,8 +37,10 @@ TEST_P(GalleryTest, IsSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest,
-    testing::Values(Shot{"toolkit.png", {1280, 720}}, Shot{"toolkit-1920x1080.png", {1920, 1080}}, Shot{"toolkit-1024x768.png", {1024, 768}}),
-    [](const auto& shot) { return std::to_string(shot.param.size.width); });
+                         testing::Values(Shot{"toolkit.png", {1280, 720}},
+                                         Shot{"toolkit-1920x1080.png", {1920, 1080}},
+                                         Shot{"toolkit-1024x768.png", {1024, 768}}),
+                         [](const auto& shot) { return std::to_string(shot.param.size.width); });
 
 }  // namespace
 }  // namespace ozm

@@ -140,7 +140,8 @@ TEST_F(SceneTest, ANewTweenReplacesTheOneOnItsChannel) {
     SceneObject& object = worker.object();
     tweenPosition(object, {100, 0, 0}, {.duration = 1, .onDone = [&] { events.push_back("first"); }});
     tweenAlong(object, Path({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}}),
-               {.duration = 1, .ease = Ease::Linear, .onDone = [&] { events.push_back("second"); }}, PathFacing::Forward);
+               {.duration = 1, .ease = Ease::Linear, .onDone = [&] { events.push_back("second"); }},
+               PathFacing::Forward);
     run(45);
     EXPECT_NEAR(object.position.x, 7.5, 0.1);
     SceneObject& nose = object.addChild("nose");

@@ -26,7 +26,9 @@ protected:
     }
 
     template <class T = Widget>
-    T& find(std::string_view path) { return Part(scene.root(), path).as<T>(); }
+    T& find(std::string_view path) {
+        return Part(scene.root(), path).as<T>();
+    }
     Vec2 centreOf(std::string_view path) { return find(path).screenRect().centre(); }
 
     void post(std::initializer_list<InputEvent> events) {
@@ -35,8 +37,12 @@ protected:
             scene.step();
         }
     }
-    void tap(std::string_view path) { post({PointerMoved{centreOf(path)}, PointerButton{true}, PointerButton{false}}); }
-    void drag(Vec2 from, Vec2 to) { post({PointerMoved{from}, PointerButton{true}, PointerMoved{to}, PointerButton{false}}); }
+    void tap(std::string_view path) {
+        post({PointerMoved{centreOf(path)}, PointerButton{true}, PointerButton{false}});
+    }
+    void drag(Vec2 from, Vec2 to) {
+        post({PointerMoved{from}, PointerButton{true}, PointerMoved{to}, PointerButton{false}});
+    }
     void wait(float seconds) {
         for (float left = seconds; left > 0; left -= kFrameTime) scene.step();
     }

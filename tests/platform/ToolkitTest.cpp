@@ -77,7 +77,8 @@ TEST_F(ToolkitTest, AFaultyLayoutNamesItsFileLineAndFault) {
     };
     for (const auto& [element, fault] : cases) {
         EXPECT_THAT([&] { load(std::string("<box>\n") + element + "</box>"); },
-                    testing::ThrowsMessage<LayoutError>(testing::AllOf(testing::ContainsRegex("^test[0-9]+:2: "), HasSubstr(fault))));
+                    testing::ThrowsMessage<LayoutError>(
+                        testing::AllOf(testing::ContainsRegex("^test[0-9]+:2: "), HasSubstr(fault))));
     }
     EXPECT_EQ(scene.root().childCount(), 0u);
 }
@@ -149,7 +150,8 @@ TEST_F(ToolkitTest, AListScrollsByDragWheelAndBarWithoutClickingItsRows) {
 }
 
 TEST_F(ToolkitTest, ADraggedWidgetIsDroppedAndReturns) {
-    load(R"(<row><box name="card" class="Draggable" size="80"/><box name="slot" class="Listener" collider="true" size="80"/></row>)");
+    load(
+        R"(<row><box name="card" class="Draggable" size="80"/><box name="slot" class="Listener" collider="true" size="80"/></row>)");
     const Vec2 home = centreOf("card");
     drag(home, centreOf("slot"));
     EXPECT_THAT(heard(), ElementsAre(MessageValue("card")));
@@ -158,7 +160,8 @@ TEST_F(ToolkitTest, ADraggedWidgetIsDroppedAndReturns) {
 }
 
 TEST_F(ToolkitTest, AFieldEditsCharactersWithinItsLimit) {
-    load(R"(<column class="Listener"><input name="field" limit="5" submit="Heard"/><button name="other"/></column>)");
+    load(
+        R"(<column class="Listener"><input name="field" limit="5" submit="Heard"/><button name="other"/></column>)");
     TextInput& field = find<TextInput>("field");
     tap("field");
     post({TextComposed{"ㅎ"}, TextTyped{"한글"}, TextTyped{"a\nbcd"}});
@@ -173,8 +176,10 @@ TEST_F(ToolkitTest, AFieldEditsCharactersWithinItsLimit) {
 }
 
 TEST_F(ToolkitTest, TextNeverSpillsItsLabel) {
-    load(R"(<row><label width="90" height="24"/><label width="90" height="60" lines="0"/><label width="90" lines="2"/></row>)");
-    for (Label* label : scene.findAll<Label>()) label->setText("[-]Unbalanced \xFF[FF0000]Donaudampfschifffahrt and many more words than fit");
+    load(
+        R"(<row><label width="90" height="24"/><label width="90" height="60" lines="0"/><label width="90" lines="2"/></row>)");
+    for (Label* label : scene.findAll<Label>())
+        label->setText("[-]Unbalanced \xFF[FF0000]Donaudampfschifffahrt and many more words than fit");
     const DrawList items = scene.service<Canvas>().draw();
     ASSERT_EQ(items.size(), 3u);
     for (const DrawItem& item : items) {
@@ -186,8 +191,10 @@ TEST_F(ToolkitTest, TextNeverSpillsItsLabel) {
 TEST(Markup, NestsColoursAndLeavesOtherBrackets) {
     const Color red = Color::rgb(0xFF0000);
     EXPECT_THAT(parseMarkup("[-]a[FF0000]b[00ff00]c[-]d[-][GK]"),
-                ElementsAre(TextSpan{"a"}, TextSpan{"b", red}, TextSpan{"c", Color::rgb(0x00FF00)}, TextSpan{"d", red}, TextSpan{"[GK]"}));
-    EXPECT_THAT(parseMarkup(colored(escapeMarkup("[-][000000]x"), red)), ElementsAre(TextSpan{"[-][000000]x", red}));
+                ElementsAre(TextSpan{"a"}, TextSpan{"b", red}, TextSpan{"c", Color::rgb(0x00FF00)},
+                            TextSpan{"d", red}, TextSpan{"[GK]"}));
+    EXPECT_THAT(parseMarkup(colored(escapeMarkup("[-][000000]x"), red)),
+                ElementsAre(TextSpan{"[-][000000]x", red}));
 }
 
 }  // namespace
