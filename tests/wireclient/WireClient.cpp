@@ -1,0 +1,117 @@
+#include "wireclient/WireClient.hpp"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/tables/BuildSettings.hpp"
+#include "protocol/columns/ClubColumns.hpp"
+
+namespace ozm::local {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kHttpOk = 200;
+constexpr int kPatienceSeconds = 60;
+
+Form baseForm(eOzmMessage message) {
+    return {{"OS", "1"}, {"Version", "100"}, {"Message", std::to_string(static_cast<int>(message))}};
+}
+
+std::vector<Value> cellsOf(const Json& row) {
+    std::vector<Value> cells;
+    cells.reserve(row.size());
+    for (const Json& cell : row) cells.emplace_back(cell.get<std::string>());
+    return cells;
+}
+
+Received parseReply(const std::string& body) {
+    const Json json = Json::parse(body);
+    Received reply{static_cast<eOzmMessage>(json.at("Message").get<int>()),
+                   json.at("ResultNumber").get<int>(), json.at("Param").get<int>()};
+    for (const auto& [key, record] : json.items()) {
+        if (!record.is_array()) continue;
+        auto& rows = reply.records[key];
+        if (!record.empty() && !record[0].is_array()) {
+            rows.push_back(cellsOf(record));
+        } else {
+            for (const Json& row : record) rows.push_back(cellsOf(row));
+        }
+    }
+    return reply;
+}
+
+}  // namespace
+
+const std::vector<std::vector<Value>>& Received::record(std::string_view key) const {
+    const auto found = records.find(key);
+    if (found != records.end()) return found->second;
+    throw std::runtime_error(messageName(message) + " with code " + std::to_string(code) + " has no " +
+                             std::string(key));
+}
+
+std::ostream& operator<<(std::ostream& out, const Received& reply) {
+    return out << messageName(reply.message) << " with code " << reply.code;
+}
+
+void WireClient::enter(const std::string& clubName, int deck) {
+    const std::string account = "device of " + clubName;
+    clubId = plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}})
+                 .integer(eOzmMSGLogin::ClubID);
+    if (clubId == 0) {
+        clubId =
+            plain(eOzmMessage::CreateClub, {{"Account", account}, {"ClubName", clubName}, {"DeckSet", deck}})
+                .integer(eOzmMSGCreateClub::ClubID);
+    }
+    fetchClub();
+}
+
+Received WireClient::fetchClub() {
+    const Received reply = plain(eOzmMessage::MyClubTotalData, {{"ClubID", clubId}});
+    loginKey = reply.text(eOzmMSGDaily::LoginKey);
+    dailyCount = reply.integer(eOzmMSGDaily::DailyCount);
+    return reply;
+}
+
+Received WireClient::call(eOzmMessage message, const Data& data) {
+    const Received reply = send(message, data);
+    send(eOzmMessage::MyClubState);
+    return reply;
+}
+
+Received WireClient::send(eOzmMessage message, const Data& data) {
+    Json object;
+    for (const auto& [key, value] : data) {
+        std::visit([&field = object[key]](const auto& content) { field = content; }, value.content());
+    }
+    return post(scriptName(message), form(message, data.empty() ? "" : object.dump()));
+}
+
+Received WireClient::plain(eOzmMessage message, const Data& fields) {
+    Form form = baseForm(message);
+    for (const auto& [key, value] : fields) form[key] = value.text();
+    return post(scriptName(message), form);
+}
+
+Form WireClient::form(eOzmMessage message, const std::string& json) const {
+    Form form = baseForm(message);
+    form["LoginKey"] = loginKey;
+    form["ClubID"] = std::to_string(clubId);
+    if (!json.empty()) {
+        form["Data"] =
+            encipher(cipherKey(loginKey, dailyCount).value(), BuildSettings::shared().cipherIV, json);
+    }
+    return form;
+}
+
+Received WireClient::post(const std::string& script, const Form& form) const {
+    httplib::Client http("127.0.0.1", port);
+    http.set_tcp_nodelay(true);
+    http.set_read_timeout(kPatienceSeconds);
+    const httplib::Result result = http.Post("/TQRX/" + script, httplib::Params(form.begin(), form.end()));
+    if (!result || result->status != kHttpOk) throw std::runtime_error("no answer to " + script);
+    return parseReply(result->body);
+}
+
+}  // namespace ozm::local
