@@ -60,6 +60,7 @@ public:
 
     /// Moves every request on as far as it can go at once. Called before each frame.
     void poll();
+    bool isBusy() const { return !m_transfers.empty(); }
     /// Blocks until no request is in flight or the time is up, and says whether none is.
     bool finishAll(std::chrono::milliseconds patience);
 

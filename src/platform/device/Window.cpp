@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -38,6 +39,9 @@ Window::Video::Video(WindowKind kind) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!std::getenv("WAYLAND_DISPLAY")) {
+        // Looking for Wayland in vain prints an error of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -51,6 +55,7 @@ Window::Video::Video(WindowKind kind) {
 }
 
 Window::Video::~Video() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -5,8 +5,23 @@
 #include <string_view>
 
 #include "platform/render/Cairo.hpp"
+#include "platform/scene/Scene.hpp"
 
 namespace ozm {
+
+Vec2 screenPointOf(Vec2 pixel, PixelSize frame) {
+    const Vec2 centre = Vec2(frame.width, frame.height) / 2.0f;
+    return Vec2(pixel.x - centre.x, centre.y - pixel.y) / pixelsPerUnit(frame);
+}
+
+Vec2 pixelOf(Vec2 screenPoint, PixelSize frame) {
+    return Vec2(frame.width, frame.height) / 2.0f +
+           Vec2(screenPoint.x, -screenPoint.y) * pixelsPerUnit(frame);
+}
+
+float pixelsPerUnit(PixelSize frame) {
+    return static_cast<float>(frame.width) / kScreenWidth;
+}
 
 bool isSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

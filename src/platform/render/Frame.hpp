@@ -13,6 +13,11 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// Between screen units and the pixels of a frame, which count from its top left corner.
+Vec2 screenPointOf(Vec2 pixel, PixelSize frame);
+Vec2 pixelOf(Vec2 screenPoint, PixelSize frame);
+float pixelsPerUnit(PixelSize frame);
+
 /// Whether the current context draws on the processor, where every pixel counts.
 bool isSoftwareRenderer();
 /// What has been drawn in the current context and not yet presented.

@@ -9,7 +9,6 @@
 namespace ozm {
 namespace {
 
-constexpr float kScreenWidth = 1280;
 constexpr float kLongestPictureSide = 4096;
 /// A size this close to that of its raster is drawn one to one.
 constexpr float kSizeTolerance = 0.01f;
@@ -46,7 +45,7 @@ class QuadMaker {
 public:
     QuadMaker(PixelSize frame, RasterCache& rasters)
         : m_frame{{0, 0}, {frame.width, frame.height}},
-          m_pixelsPerUnit(m_frame.width() / kScreenWidth),
+          m_pixelsPerUnit(pixelsPerUnit(frame)),
           m_rasters(rasters) {}
 
     void add(const DrawItem& item) {

@@ -27,6 +27,7 @@ public:
     void setLimit(std::size_t characters) { m_editor.limit = characters; }
     Label& hint();
 
+    bool isPassword() const { return m_password; }
     bool hasFocus() const;
     void setFocus(bool focused);
 

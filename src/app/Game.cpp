@@ -1,0 +1,30 @@
+#include "app/Game.hpp"
+
+#include "foundation/OzmDataManager.hpp"
+#include "localserver/LocalServer.hpp"
+#include "platform/toolkit/layout/Layouts.hpp"
+
+namespace ozm {
+namespace {
+
+std::unique_ptr<LocalServer> startEmbeddedServer(const GameOptions& options) {
+    if (!options.serverUrl.empty()) return nullptr;
+    return std::make_unique<LocalServer>(LocalServer::Options{
+        .dataFolder = options.dataFolder, .clock = options.serverClock, .seed = options.seed});
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options, Surroundings surroundings)
+    : m_server(startEmbeddedServer(options)), m_stage(std::move(surroundings)) {
+    Scene& scene = m_stage.scene();
+    scene.setDataFolder(options.dataFolder);
+    if (options.seed) scene.random().reseed(*options.seed);
+
+    OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
+    Layouts::current().instantiate("app/Title", scene.root());
+}
+
+Game::~Game() = default;
+
+}  // namespace ozm

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <future>
+
+#include "platform/base/Resources.hpp"
+#include "platform/base/Utils.hpp"
+#include "platform/device/MainLoop.hpp"
+#include "platform/toolkit/Widgets.hpp"
+#include "platform/toolkit/layout/Layouts.hpp"
+
+namespace ozm {
+namespace {
+
+/// An X server of the test's own, whose screen is a file.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::filesystem::create_directories(m_folder);
+        const std::string command =
+            "echo $$; exec Xvfb -displayfd 1 -screen 0 640x360x24 -fbdir " + m_folder.string();
+        m_server = popen(command.c_str(), "r");
+        int number = 0;
+        if (std::fscanf(m_server, "%d %d", &m_process, &number) != 2)
+            throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+
+    ~VirtualDisplay() {
+        kill(m_process, SIGTERM);
+        pclose(m_server);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    /// The file ends with the screen's pixels.
+    std::uint32_t bottomRightPixel() const {
+        const std::string screen = readFile(m_folder / "Xvfb_screen0").value();
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, screen.data() + screen.size() - sizeof pixel, sizeof pixel);
+        return pixel & 0xFFFFFF;
+    }
+
+private:
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("ozm-x-" + std::to_string(getpid()));
+    std::FILE* m_server = nullptr;
+    int m_process = 0;
+};
+
+constexpr const char* kLayout = R"(
+<column class="Form" fill="0000FF">
+  <input name="input" height="200"/>
+  <button literal="Paint" height="200" click="OnClickPaint"/>
+</column>)";
+
+/// Paints the screen in the colour that was typed.
+struct Form : Component {
+    Form() { on("OnClickPaint", &Form::OnClickPaint); }
+    void OnClickPaint() { Widget::of(object())->setColor(Utils::HexToColor(input->text())); }
+
+    Handle<TextInput> input = part("input");
+};
+
+TEST(Window, RealClicksAndKeysChangeWhatTheDisplayShows) {
+    constexpr std::uint32_t kTyped = 0xC8F03C;
+    constexpr float kPatience = 60;
+    const VirtualDisplay display;
+    Window window(WindowKind::Desktop, {640, 360}, "Window test");
+    Stage stage;
+    Scene& scene = stage.scene();
+    Layouts::current().registerClasses<Form>();
+    Layouts::current().files().define("Form", kLayout);
+    const Form& form = *Layouts::current().instantiate("Form", scene.root()).get<Form>();
+
+    std::future<int> user;
+    const auto act = [&](const char* command) {
+        user = std::async(std::launch::async, std::system, command);
+    };
+    act("xdotool search --name 'Window test' windowfocus --sync mousemove 320 50 click 1");
+    bool hasTyped = false;
+    scene.atFrameEnd([&] {
+        if (form.input->hasFocus() && !std::exchange(hasTyped, true)) {
+            act("xdotool type C8F03Cx && xdotool key BackSpace mousemove 320 150 click 1");
+        }
+        if (display.bottomRightPixel() == kTyped || scene.time() > kPatience) scene.requestQuit();
+    });
+    runMainLoop(window, stage);
+
+    EXPECT_EQ(form.input->text(), "C8F03C");
+    EXPECT_EQ(display.bottomRightPixel(), kTyped);
+}
+
+}  // namespace
+}  // namespace ozm
