@@ -1,0 +1,137 @@
+#include "starvane/play/Attack.hpp"
+
+#include "starvane/play/Judgement.hpp"
+#include "starvane/play/Shape.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+constexpr float kLookInterval = 0.9f;
+constexpr float kRoamRange = 6.5f;
+constexpr int kSpacesTried = 4;
+constexpr float kOnsideMargin = 1.2f;
+constexpr float kRunChance = 0.3f;
+constexpr float kOverlapChance = 0.15f;
+constexpr float kCounterTime = 5;
+
+/// How good a point is to wait for a pass in: away from opponents and team-mates, with a clear line to the
+/// ball.
+float appeal(const World& world, const Player& player, Vec point) {
+    const Team& team = world.teamOf(player);
+    float lane = 4;
+    for (const Player& rival : world.rivalsOf(player).players) {
+        const Vec start = mix(world.ball.pos, point, 0.15f);
+        lane = std::min(lane, distance(rival.pos, nearestOnSegment(start, point, rival.pos)));
+    }
+    float crowding = 0;
+    for (const Player& mate : team.players) {
+        if (&mate != &player) crowding += ramp(squaredDistance(mate.intent.target, point), square(9), 0);
+    }
+    const float room = std::min(world.rivalsOf(player).gapAt(point), 7.0f);
+    return room + 1.2f * lane - 5 * crowding + 25 * threat(team.view(point));
+}
+
+Vec onside(Vec seen, float line) {
+    return onPitch({std::min(seen.x, line - kOnsideMargin), seen.z}, 1.5f);
+}
+
+void findSpace(World& world, Player& player, Vec place, float line) {
+    const Team& team = world.teamOf(player);
+    const float freedom = mix(0.5f, 1, ramp(player.orders.station.advance, 0, 0.5f));
+    const float range = kRoamRange * freedom * player.bySkill(Att_Offtheball, 0.3f);
+    float best = appeal(world, player, team.view(onside(place + player.roam, line)));
+    for (int i = 0; i < kSpacesTried; ++i) {
+        const Vec roam{world.dice.between(-range, range), world.dice.between(-range, range)};
+        const float value = appeal(world, player, team.view(onside(place + roam, line)));
+        if (value <= best) continue;
+        best = value;
+        player.roam = roam;
+    }
+}
+
+bool isCountering(const World& world, const Player& player) {
+    return player.orders.counters && world.time < world.wonAt + kCounterTime;
+}
+
+void considerRunInBehind(World& world, Player& player, float line) {
+    constexpr float kNearTheLine = 12;
+    constexpr float kPassingRange = 42;
+    constexpr float kRunTime = 2.4f;
+    const Team& team = world.teamOf(player);
+    const Vec seen = team.view(player.pos);
+    const float advance = player.orders.station.advance;
+    if (advance < 0.5f || seen.x > line || seen.x < line - kNearTheLine) return;
+    if (distance(player.pos, world.ball.pos) > kPassingRange) return;
+
+    const float eagerness =
+        advance * player.bySkill(Att_Offtheball, 0.3f) * (isCountering(world, player) ? 2.0f : 1.0f);
+    if (!world.dice.chance(kRunChance * eagerness)) return;
+    const Vec target{std::min(line + kNearTheLine, kSixYardLine), seen.z * 0.7f + world.dice.between(-7, 7)};
+    const auto kind = player.orders.row == eFmtVertical::FW ? eAIStrategy::OffBall_BreakThroughOffsideLine
+                                                            : eAIStrategy::OffBall_Assault2ndLine;
+    player.run = {team.view(onPitch(target, 3)), world.time + kRunTime, kind};
+}
+
+/// A player behind the ball on its side of the pitch pushes up to his overlap cell; on the wing, on past the
+/// ball.
+void considerOverlap(World& world, Player& player, const Shape& shape) {
+    constexpr float kSameSide = 16;
+    constexpr float kRunTime = 4;
+    const Team& team = world.teamOf(player);
+    const Orders& orders = player.orders;
+    const Vec ball = team.view(world.ball.pos);
+    const Vec seen = team.view(player.pos);
+    const bool centreBack = orders.row == eFmtVertical::DF && !orders.onWing;
+    if (centreBack || orders.overlapStation.advance <= orders.station.advance) return;
+    if (ball.x < -kFinalThird || seen.x > ball.x || std::abs(seen.z - ball.z) > kSameSide) return;
+    if (!world.dice.chance(kOverlapChance * orders.overlapRate)) return;
+
+    Vec target = shape.placeOf(orders, orders.overlapStation);
+    if (orders.onWing) target = {std::max(target.x, ball.x + kSameSide), sign(target.z) * (kTouchline - 5)};
+    player.run = {team.view(onPitch(target, 4)), world.time + kRunTime, eAIStrategy::OffBall_SidePlay};
+}
+
+/// A runner checks his stride at the offside line until the pass is played.
+void followRun(const World& world, Player& player, float line) {
+    constexpr float kLeanOverTheLine = 3;
+    const Team& team = world.teamOf(player);
+    Vec target = team.view(player.run.target);
+    target.x = std::min(target.x, line + kLeanOverTheLine);
+    if (world.carrier && team.view(player.pos).x > line + 1) player.run = {};
+    player.intent = {team.view(target), kSprint, player.run.kind};
+}
+
+eAIStrategy offBallStrategy(eFmtVertical row) {
+    return static_cast<eAIStrategy>(static_cast<int>(eAIStrategy::OffBall_FW) + static_cast<int>(row));
+}
+
+}  // namespace
+
+void planAttack(World& world, Team& team) {
+    // The side moves up for where a pass is going, not for where it is.
+    const Kick& pass = world.flight.kick;
+    const Vec focus = !world.carrier && pass.isPass() ? pass.target : world.ball.pos;
+    const float line = std::max(world.offsideLine(team), team.view(focus).x);
+    const Shape shape = Shape::attacking(team.view(focus), line);
+
+    for (Player& player : team.players) {
+        if (player.isKeeper || &player == world.carrier) continue;
+        const Vec place = shape.placeOf(player.orders);
+        if (world.time >= player.nextLookAround && world.time >= player.run.until) {
+            player.nextLookAround = world.time + kLookInterval * world.dice.between(0.6f, 1.4f);
+            findSpace(world, player, place, line);
+            considerOverlap(world, player, shape);
+            considerRunInBehind(world, player, line);
+        }
+        if (world.time < player.run.until) {
+            followRun(world, player, line);
+            continue;
+        }
+        const Vec target = team.view(onside(place + player.roam, line));
+        const float haste = isCountering(world, player) ? 1.5f : 1.15f;
+        player.intent = {target, std::min(paceTo(player, target) * haste, kSprint),
+                         offBallStrategy(player.orders.row)};
+    }
+}
+
+}  // namespace ozm::starvane

@@ -1,0 +1,141 @@
+#include "starvane/play/Chase.hpp"
+
+#include "starvane/play/Judgement.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+constexpr float kSampleTime = 0.08f;
+constexpr int kSamples = 44;
+constexpr float kNever = 100;
+constexpr float kReceiversClaim = 0.6f;  // seconds by which a team-mate must beat the man it was meant for
+constexpr float kKeepersCaution = 0.25f;
+constexpr float kLostCause = 0.35f;
+
+/// Where the free ball is going, until it leaves the pitch.
+struct Path {
+    explicit Path(Ball ball) {
+        while (count < kSamples) {
+            ball = ball.after(kSampleTime);
+            leavesPitch = std::abs(ball.pos.x) > kGoalLine || std::abs(ball.pos.z) > kTouchline;
+            if (leavesPitch && count > 0) break;
+            samples[count++] = ball;
+        }
+    }
+
+    std::array<Ball, kSamples> samples;
+    std::size_t count = 0;
+    bool leavesPitch = false;
+};
+
+struct Meeting {
+    Player* player = nullptr;
+    Vec point;
+    float time = kNever;
+    float slack = 0;  ///< seconds that he has to spare
+};
+
+bool isReceiver(const World& world, const Player& player) {
+    return world.flight.kick.isPass() && world.flight.kick.receiver == &player;
+}
+
+/// The seconds until the player has seen where the ball is going.
+float delayOf(const World& world, const Player& player) {
+    return isReceiver(world, player) ? 0
+                                     : std::max(0.0f, world.flight.began + reactionTime(player) - world.time);
+}
+
+bool canPlayAt(const World& world, const Player& player, const Ball& ball) {
+    constexpr float kComesToMeetIt = 2.5f;
+    constexpr float kClearOfTheLimit = 0.2f;
+    const Flight& flight = world.flight;
+    if (isReceiver(world, player) && flight.kick.kind == KickKind::Pass &&
+        ball.speed() > kComesToMeetIt * 2 &&
+        distance(flight.from, ball.pos) < distance(flight.from, flight.kick.target) - kComesToMeetIt) {
+        return false;
+    }
+    if (ball.y < kHighestTrap - kClearOfTheLimit) return true;
+    return ball.y < player.highestReach() - kClearOfTheLimit && wouldHead(world, player, ball.pos);
+}
+
+Meeting firstMeeting(const World& world, Player& player, const Path& path, float before) {
+    const float delay = delayOf(world, player);
+    const float top = player.topSpeed();
+    for (std::size_t i = 0; i < path.count; ++i) {
+        const Ball& ball = path.samples[i];
+        const float time = kSampleTime * static_cast<float>(i + 1);
+        if (time > before) return {};
+        if (squaredDistance(player.pos, ball.pos) > square(top * time + kReach)) continue;
+        const float slack = time - delay - player.timeToReach(ball.pos, kReach * 0.7f);
+        if (slack >= 0 && canPlayAt(world, player, ball)) return {&player, ball.pos, time, slack};
+    }
+    if (path.leavesPitch && !isReceiver(world, player)) return {};
+    const Vec last = path.samples[path.count - 1].pos;
+    const float horizon = kSampleTime * kSamples;
+    return {&player, last, std::max(horizon, delay + player.timeToReach(last, kReach)), 0};
+}
+
+Meeting bestOutfieldMeeting(const World& world, Team& team, const Path& path) {
+    Meeting best;
+    float bestTime = kNever;
+    for (Player& player : team.players) {
+        const bool receiver = isReceiver(world, player);
+        if (!receiver && (player.isKeeper || player.offside || player.action.lunge)) continue;
+        const float claim = receiver ? kReceiversClaim : 0;
+        const Meeting meeting = firstMeeting(world, player, path, bestTime + claim);
+        if (!meeting.player || meeting.time - claim >= bestTime) continue;
+        best = meeting;
+        bestTime = meeting.time - claim;
+    }
+    return best;
+}
+
+/// The keeper comes for a ball in his box if he is first to it.
+void considerKeeper(const World& world, Team& team, const Path& path, Meeting& own, float rivalTime) {
+    Player& keeper = team.keeper();
+    if (world.flight.kick.kind == KickKind::Shot || keeper.action.lunge) return;
+    const Meeting meeting = firstMeeting(world, keeper, path, own.time + kKeepersCaution);
+    if (!meeting.player || !inOwnBox(team.view(meeting.point))) return;
+    const bool high = world.flight.kick.lofted();
+    const float caution = kKeepersCaution * keeper.bySkill(high ? GK_AerialAbility : GK_OneToOne, -0.6f);
+    if (meeting.time + caution < rivalTime) own = meeting;
+}
+
+void goFor(const World& world, const Meeting& meeting) {
+    constexpr float kTight = 0.12f;
+    constexpr float kRunThrough = 2;
+    Player& player = *meeting.player;
+    if (delayOf(world, player) > 0) return;
+    const bool hurried = meeting.slack < kTight && distance(player.pos, meeting.point) > kRunThrough;
+    const Vec target =
+        hurried ? meeting.point + towards(player.pos, meeting.point) * kRunThrough : meeting.point;
+    player.intent = {target, kSprint, eAIStrategy::BallChase, Stance::Watchful};
+}
+
+}  // namespace
+
+void planChase(World& world) {
+    const Path path(world.ball);
+    std::array meetings{bestOutfieldMeeting(world, world.team(0), path),
+                        bestOutfieldMeeting(world, world.team(1), path)};
+    const std::array rivalTimes{meetings[1].time, meetings[0].time};
+
+    for (std::size_t side = 0; side < meetings.size(); ++side) {
+        Meeting& meeting = meetings[side];
+        considerKeeper(world, world.teams[side], path, meeting, rivalTimes[side]);
+        // A pass that cannot be cut out is left to the presser, who stays on the goal side of it.
+        const bool theirPass =
+            world.flight.kick.isPass() && world.flight.sender->team != static_cast<int>(side);
+        if (theirPass && meeting.time > rivalTimes[side] + kLostCause) meeting = {};
+        world.chasers[side] = meeting.player;
+        if (meeting.player) goFor(world, meeting);
+    }
+}
+
+bool wouldHead(const World& world, const Player& player, Vec point) {
+    constexpr float kContested = 2.5f;
+    if (inTheirBox(world.teamOf(player).view(point))) return true;
+    return world.flight.sender->team != player.team || world.rivalsOf(player).gapAt(point) < kContested;
+}
+
+}  // namespace ozm::starvane

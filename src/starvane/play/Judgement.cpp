@@ -1,0 +1,97 @@
+#include "starvane/play/Judgement.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+constexpr float kPointBlankChance = 0.7f;
+constexpr float kHalfChanceRange = 12.5f;
+constexpr float kThreatAtOwnGoal = 0.03f;
+constexpr float kThreatOfGround = 0.1f;
+constexpr float kThreatOfShot = 0.6f;
+constexpr float kWorthWhenMarked = 0.72f;
+constexpr float kFearOfLoss = 0.4f;
+
+constexpr float kReaction = 0.3f;
+constexpr float kSafeLead = 0.3f;  // seconds by which a ball beats an opponent for certain
+constexpr float kHopelessLead = -0.3f;
+constexpr float kEvenDuel = 0.42f;
+constexpr float kMishitPerMetre = 0.003f;
+constexpr float kLoftedMishit = 0.1f;
+
+float chanceOfLead(float seconds) {
+    return ramp(seconds, kHopelessLead, kSafeLead);
+}
+
+float arrivalOf(const Player& rival, Vec point) {
+    return reactionTime(rival) + rival.timeToReach(point, kReach);
+}
+
+/// The chance that a rolled ball gets past one opponent on its way.
+float chanceToPass(const Player& rival, Vec from, const Kick& pass) {
+    constexpr float kOutOfTheQuestion = 9;
+    constexpr float kLeg = 0.4f;
+    const Vec point = nearestOnSegment(from, pass.target, rival.pos);
+    const float aside = distance(point, rival.pos);
+    const float way = distance(from, point);
+    if (aside > kOutOfTheQuestion || way < kLeg) return 1;
+    const float past = chanceOfLead(arrivalOf(rival, point) - rollTime(way, pass.speed));
+    return past * ramp(aside, 0, kReach + kLeg);
+}
+
+}  // namespace
+
+float shotChance(Vec seen) {
+    constexpr float kFromTheByline = 0.12f;
+    const float range = std::max(distance(seen, kTheirGoal), 1.0f);
+    const float squareOn = std::max(0.0f, kGoalLine - seen.x) / range;
+    const float relative = range / kHalfChanceRange;
+    return kPointBlankChance / (1 + relative * relative * relative) * mix(kFromTheByline, 1, squareOn);
+}
+
+float threat(Vec seen) {
+    const float ground = ramp(seen.x, -kGoalLine, kSixYardLine);
+    return kThreatAtOwnGoal + kThreatOfGround * ground * ground + kThreatOfShot * shotChance(seen);
+}
+
+float worthOfReaching(const World& world, const Player& player, Vec point) {
+    constexpr float kMarked = 1;
+    constexpr float kUnmarked = 8;
+    constexpr float kCentreEnds = 8;
+    constexpr float kWingBegins = 20;
+    const Vec seen = world.teamOf(player).view(point);
+    const Orders& orders = player.orders;
+    const float room = ramp(world.rivalsOf(player).gapAt(point), kMarked, kUnmarked);
+    const float wingLiking = seen.z > 0 ? orders.leftLiking : orders.rightLiking;
+    const float liking =
+        mix(orders.centreLiking, wingLiking, ramp(std::abs(seen.z), kCentreEnds, kWingBegins));
+    return threat(seen) * mix(kWorthWhenMarked, 1, room) * (inTheirBox(seen) ? 1 : liking);
+}
+
+float gamble(const Team& team, Vec point, float chance, float worth) {
+    return chance * worth - (1 - chance) * kFearOfLoss * threat(team.view(point) * -1);
+}
+
+float reactionTime(const Player& player) {
+    return kReaction * player.bySkill(Def_Preceding, -0.3f);
+}
+
+float passChance(const World& world, Vec from, const Kick& pass) {
+    const Player& receiver = *pass.receiver;
+    const float way = distance(from, pass.target);
+    const float ballTime = pass.lofted() ? loftTime(way, pass.speed) : rollTime(way, pass.speed);
+    const float receiverTime = receiver.timeToReach(pass.target, kReach);
+    const float meeting = std::max(ballTime, receiverTime);
+
+    float chance = (1 - kMishitPerMetre * way) * chanceOfLead(ballTime - receiverTime + kSafeLead);
+    if (pass.lofted()) chance *= 1 - kLoftedMishit;
+    float firstRival = meeting + kSafeLead;
+    for (const Player& rival : world.rivalsOf(receiver).players) {
+        if (!pass.lofted()) chance *= chanceToPass(rival, from, pass);
+        firstRival = std::min(firstRival, arrivalOf(rival, pass.target));
+    }
+    // A receiver who is there first still has to hold off an opponent who arrives before the ball.
+    const float duel = kEvenDuel * chanceOfLead(firstRival - receiverTime);
+    return chance * mix(duel, 1, chanceOfLead(firstRival - meeting));
+}
+
+}  // namespace ozm::starvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "starvane/world/World.hpp"
+
+// How players weigh what they might do. Every worth is a rough chance that the move ends in a goal.
+
+namespace ozm::starvane {
+
+/// How far from his centre a player can play the ball.
+inline constexpr float kReach = 0.85f;
+
+/// The chance that an unhindered shot scores from a point in the attackers' view.
+float shotChance(Vec seen);
+/// The worth of having the ball at a point in the attackers' view.
+float threat(Vec seen);
+/// The worth to a player of getting the ball to a point, by the room there and by the side that he favours.
+float worthOfReaching(const World& world, const Player& player, Vec point);
+/// The worth of a move that succeeds with `chance` and otherwise loses the ball near `point`.
+float gamble(const Team& team, Vec point, float chance, float worth);
+
+/// The seconds before a player responds to an opponent's kick.
+float reactionTime(const Player& player);
+/// The chance that a pass from `from` reaches its receiver.
+float passChance(const World& world, Vec from, const Kick& pass);
+
+}  // namespace ozm::starvane

@@ -1,0 +1,203 @@
+#include "starvane/play/Keeper.hpp"
+
+#include "starvane/play/Possession.hpp"
+#include "starvane/world/Ratings.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+using enum eAnimStateType;
+
+constexpr float kDiveTime = 0.4f;
+constexpr float kDiveSpeed = 4.2f;
+constexpr float kArmReach = 1.15f;
+constexpr float kStandingReach = 0.7f;
+constexpr float kHoldChance = 0.5f;
+constexpr float kTipsItWide = 0.6f;
+constexpr float kLongestShotTime = 1.6f;
+constexpr float kSmotherRange = 2.4f;
+constexpr float kSmotherTime = 0.26f;
+constexpr float kSmotherChance = 0.45f;
+constexpr float kRushRange = 19;
+
+bool wouldScore(const World& world) {
+    return world.ball.after(kLongestShotTime).inNet;
+}
+
+/// The carrier is near the goal with no defender left between.
+bool isThrough(const World& world, const Team& team) {
+    if (!world.carrier || world.carrier->team == team.index) return false;
+    const Vec goal = team.view(kOwnGoal);
+    const Vec ball = world.ball.pos;
+    return distance(ball, goal) < kRushRange && team.gapAt(ball + towards(ball, goal) * 3) > 3;
+}
+
+void hold(World& world, Player& keeper) {
+    bookTouch(world, keeper);
+    takeControl(world, keeper, Grip::Hands);
+    keeper.intent = {keeper.pos, kWalk, eAIStrategy::GK_Clearing};
+    world.call = Call{ePlayState::GK_Catch, keeper.team, keeper.pos};
+}
+
+void bookSave(World& world, Player& keeper) {
+    if (!world.shooter || !wouldScore(world)) return;
+    bookShotOnTarget(world);
+    keeper.rating += rating::kSave;
+}
+
+/// Pushes the ball round the post or over the bar if he can, and otherwise back into play.
+void parry(World& world, Player& keeper) {
+    Dice& dice = world.dice;
+    const Team& team = world.teamOf(keeper);
+    const Vec seen = team.view(world.ball.pos);
+    const float side = sign(seen.z);
+    Vec away{dice.between(0.3f, 1), side * dice.between(0.3f, 1)};
+    if (dice.chance(kTipsItWide * keeper.bySkill(GK_Handling, 0.3f))) {
+        away = Vec{-kGoalLine, side * (std::max(std::abs(seen.z), kPost) + dice.between(2.5f, 6))} - seen;
+    }
+    const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f), 7.0f);
+    deflect(world, keeper, team.view(unit(away)) * speed, dice.between(1, 5));
+}
+
+float armReach(const Player& keeper) {
+    constexpr float kOrdinaryHeight = 1.8f;
+    return kArmReach * keeper.card.height / kOrdinaryHeight;
+}
+
+/// Whether the free ball is worth a dive: it is going in, or is a shot that will be close.
+bool threatensGoal(const World& world, const Team& team) {
+    constexpr float kHarmlessSpeed = 6;
+    const Vec pos = team.view(world.ball.pos);
+    const Vec vel = team.view(world.ball.vel);
+    if (vel.x >= 0 || world.ball.speed() < kHarmlessSpeed) return false;
+    const float seconds = (-kGoalLine - pos.x) / vel.x;
+    if (seconds > kLongestShotTime || std::abs(pos.z + vel.z * seconds) > kPost + 0.7f) return false;
+    return world.flight.kick.kind == KickKind::Shot ||
+           (world.flight.kick.receiver != &team.keeper() && wouldScore(world));
+}
+
+void goForShot(World& world, Player& keeper) {
+    const Ball& ball = world.ball;
+    const Vec heading = unit(ball.vel);
+    const float way = dot(keeper.pos - ball.pos, heading);
+    const Vec point = ball.pos + heading * way;
+    const float seconds = way > 0 ? loftTime(way, ball.speed()) : 0;
+    keeper.intent = {point, kSprint, eAIStrategy::GK_Tense_2, Stance::Square, world.flight.from};
+    if (seconds > kDiveTime) return;
+
+    const float gap = distance(keeper.pos, point);
+    const float diveSpeed = kDiveSpeed * keeper.bySkill(GK_Reflex, 0.15f);
+    const float stretch = gap - diveSpeed * seconds;
+    const float height = std::min(ball.after(seconds).y, keeper.highestReach());
+    const float ease = ramp(ball.speed(), 36, 14) * ramp(stretch, armReach(keeper), 0);
+    const bool holds = world.dice.chance(2 * kHoldChance * ease * keeper.bySkill(GK_Handling, 0.4f));
+    const auto type = !holds ? GK_PUNCH : gap < kStandingReach ? GK_CATCH : GK_CATCH_MOVE;
+    const float speed = std::min(diveSpeed, std::max(0.0f, gap - kStandingReach) / std::max(seconds, kTick));
+    const float direction = gap < kStandingReach ? 0 : keeper.bearing(point);
+    keeper.action = {type, -seconds, direction, height, towards(keeper.pos, point) * speed, way > 0};
+    keeper.vel = *keeper.action.lunge;
+}
+
+void settleDive(World& world, Player& keeper) {
+    const Ball& ball = world.ball;
+    const Vec travel = ball.vel * (2 * kTick);
+    const float gap =
+        distance(keeper.pos, nearestOnSegment(ball.pos - travel, ball.pos + travel, keeper.pos));
+    if (world.carrier || ball.inNet || gap > armReach(keeper) || ball.y > keeper.highestReach()) {
+        keeper.action.type = GK_PUNCH;
+        return;
+    }
+    bookSave(world, keeper);
+    if (keeper.action.type == GK_PUNCH) {
+        parry(world, keeper);
+    } else {
+        hold(world, keeper);
+    }
+}
+
+void considerSmother(World& world, Player& keeper) {
+    const Vec ballThen = world.ball.pos + world.carrier->vel * kSmotherTime;
+    if (distance(keeper.pos, ballThen) > kSmotherRange || !inOwnBox(world.seenPos(keeper))) return;
+    const Vec lunge = limited((ballThen - keeper.pos) / (2 * kSmotherTime), kDiveSpeed);
+    keeper.action = {GK_TACKLE, -kSmotherTime, keeper.bearing(ballThen), kBallRadius, lunge, true};
+}
+
+void settleSmother(World& world, Player& keeper) {
+    Player* carrier = world.carrier;
+    if (distance(keeper.pos, world.ball.pos) > armReach(keeper) + kBallRadius || world.ball.y > 1) return;
+    if (!carrier) return saveWithBody(world, keeper);
+    const float duel = keeper.skill(GK_OneToOne) - carrier->skill(Att_Dribble);
+    if (carrier->team == keeper.team || !world.dice.chance(kSmotherChance + 0.2f * duel)) return;
+    carrier->action = {};
+    keeper.rating += rating::kSave;
+    world.flight.kick.kind = KickKind::Deflection;
+    hold(world, keeper);
+}
+
+}  // namespace
+
+Vec keeperPlace(Vec ball) {
+    constexpr float kOffTheLine = 1.6f;
+    constexpr float kSweeping = 13;
+    const float range = distance(ball, kOwnGoal);
+    Vec place = kOwnGoal + towards(kOwnGoal, ball) * mix(kOffTheLine + 1, kSweeping, ramp(range, 24, 85));
+    place = kOwnGoal + limited(place - kOwnGoal, range / 2);
+    place.x = std::max(place.x, kOffTheLine / 2 - kGoalLine);
+    return place;
+}
+
+void planKeeper(World& world, Team& team) {
+    constexpr float kAlertRange = 32;
+    Player& keeper = team.keeper();
+    if (&keeper == world.carrier || (world.shooter && world.shooter->team != team.index)) return;
+    const Vec ball = team.view(world.ball.pos);
+    if (isThrough(world, team)) {
+        const float share = 0.4f * keeper.bySkill(GK_OneToOne, 0.2f);
+        keeper.intent = {team.view(mix(kOwnGoal, ball, share)), kRun, eAIStrategy::GK_Pressing,
+                         Stance::Square};
+    } else if (world.possession != team.index && distance(ball, kOwnGoal) < kAlertRange) {
+        keeper.intent = {team.view(keeperPlace(ball)), kRun, eAIStrategy::GK_Tense, Stance::Square};
+    } else {
+        keeper.intent = {team.view(keeperPlace(ball)), kJog, eAIStrategy::GK_MoveCenter, Stance::Watchful};
+    }
+}
+
+void playKeeper(World& world, Team& team) {
+    Player& keeper = team.keeper();
+    if (&keeper == world.carrier || world.call) return;
+    if (keeper.action.due() && keeper.action.type >= GK_PUNCH) {
+        keeper.action.unsettled = false;
+        return keeper.action.type == GK_TACKLE ? settleSmother(world, keeper) : settleDive(world, keeper);
+    }
+    if (keeper.action.lunge) return;
+
+    if (world.carrier) {
+        if (world.carrier->team != team.index) considerSmother(world, keeper);
+    } else if (world.time >= world.flight.keeperReacts && world.lastToTouch != &keeper &&
+               threatensGoal(world, team)) {
+        goForShot(world, keeper);
+    }
+}
+
+void claim(World& world, Player& keeper) {
+    constexpr float kPunchInACrowd = 0.5f;
+    constexpr float kPunchSpeed = 13;
+    bookSave(world, keeper);
+    keeper.rating += rating::kClaim;
+    const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
+    if (!world.dice.chance(kPunchInACrowd * crowd * keeper.bySkill(GK_AerialAbility, -0.6f)))
+        return hold(world, keeper);
+
+    keeper.action.type = GK_PUNCH;
+    bookTouch(world, keeper);
+    const Vec away = turned(world.teamOf(keeper).view({1, 0}), world.dice.error(0.6f));
+    deflect(world, keeper, away * kPunchSpeed, world.dice.between(3, 7));
+}
+
+void saveWithBody(World& world, Player& keeper) {
+    if (!keeper.action.lunge) keeper.action = {GK_PUNCH, 0, 0, world.ball.y};
+    bookSave(world, keeper);
+    parry(world, keeper);
+}
+
+}  // namespace ozm::starvane

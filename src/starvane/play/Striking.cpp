@@ -1,0 +1,110 @@
+#include "starvane/play/Striking.hpp"
+
+#include "starvane/play/Possession.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+// Errors of direction, in radians.
+constexpr float kPassError = 0.04f;
+constexpr float kLongBallError = 0.05f;
+constexpr float kCrossError = 0.06f;
+constexpr float kShotError = 0.085f;
+constexpr float kClearanceError = 0.22f;
+
+constexpr float kPressureError = 0.5f;
+constexpr float kFatigueError = 0.4f;
+constexpr float kWeightError = 0.9f;  // of the ball's speed, for each radian
+constexpr float kShotLiftError = 0.7f;
+constexpr float kHardestKick = 36;
+
+float errorOfKind(const World& world, const Player& player, const Kick& kick) {
+    if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.5f);
+    switch (kick.kind) {
+        case KickKind::Shot:
+            return kShotError *
+                   player.bySkill(inTheirBox(world.seenPos(player)) ? Att_Finish : Att_Shoot, -0.35f);
+        case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.5f);
+        case KickKind::Clearance: return kClearanceError;
+        default: return (kick.lofted() ? kLongBallError : kPassError) * player.bySkill(Tec_Pass, -0.5f);
+    }
+}
+
+float errorOfContact(const Player& player, Contact contact) {
+    switch (contact) {
+        case Contact::FirstTime: return 1.25f * player.bySkill(Tec_Technique, -0.3f);
+        case Contact::Head: return 1.4f * player.bySkill(Tec_Heading, -0.3f);
+        case Contact::DeadBall: return 0.7f * player.bySkill(Tec_Technique, -0.2f);
+        default: return 1;
+    }
+}
+
+/// Pressure and tired legs spoil a kick; a captain and his own will steady him.
+float errorOfNerves(const World& world, const Player& player) {
+    const float pressure =
+        kPressureError * world.pressureOn(player) * (1 - 0.3f * world.teamOf(player).composure);
+    const float fatigue = kFatigueError * (1 - player.energy) * player.bySkill(Att_Determination, -0.7f);
+    return 1 + pressure + fatigue;
+}
+
+eAnimKick techniqueFor(const Player& player, const Kick& kick, Contact contact) {
+    using enum eAnimKick;
+    constexpr float kDriven = 25;
+    constexpr float kPokeRange = 6;
+    const bool firstTime = contact == Contact::FirstTime;
+    const float outwards = player.bearing(kick.target) * (player.card.leftFooted ? -1.0f : 1.0f);
+    const bool flicked = outwards > 25 && outwards < 60;
+
+    if (contact == Contact::DeadBall) {
+        if (kick.kind == KickKind::Shot) return SETPIECEKICK_FAST;
+        return kick.lofted() ? SETPIECEKICK_NORMAL : SETPIECEKICK_SLOW;
+    }
+    if (kick.kind == KickKind::Clearance) return INSTEPKICK01;
+    if (kick.kind == KickKind::Shot) {
+        if (kick.speed > kDriven) return INSTEPKICK01;
+        if (distance(player.pos, kick.target) < kPokeRange) return TOEKICK01;
+        if (flicked) return firstTime ? OUTSIDEKICK02 : OUTSIDEKICK01;
+        return firstTime ? INSIDEKICK02 : INSIDEKICK01;
+    }
+    if (kick.lofted()) return firstTime ? INFRONTKICK02 : INFRONTKICK01;
+    if (kick.speed > kDriven) return INSTEPPASS01;
+    if (flicked) return firstTime ? OUTSIDEPASS02 : OUTSIDEPASS01;
+    return firstTime ? INSIDEPASS02 : INSIDEPASS01;
+}
+
+}  // namespace
+
+void strike(World& world, Player& player, const Kick& kick, Contact contact) {
+    Ball& ball = world.ball;
+    const float error =
+        errorOfKind(world, player, kick) * errorOfContact(player, contact) * errorOfNerves(world, player);
+    const Vec way = turned(kick.target - ball.pos, world.dice.error(error));
+    const float weight = 1 + std::clamp(world.dice.error(error * kWeightError), -0.3f, 0.3f);
+    const float speed = std::clamp(kick.speed * weight, 1.0f, kHardestKick);
+
+    if (kick.kind == KickKind::Shot) {
+        const float height = kick.height + world.dice.error(error * kShotLiftError) * length(way);
+        ball.loft(ball.pos + way, std::max(height, kBallRadius), speed);
+    } else if (kick.lofted()) {
+        ball.loft(ball.pos + way * weight, kick.height, speed);
+    } else {
+        ball.roll(ball.pos + way, speed);
+    }
+    beginFlight(world, player, kick);
+}
+
+Action kickAction(const Player& player, const Kick& kick, Contact contact, float seconds) {
+    return {.type = eAnimStateType::KICK,
+            .clock = -seconds,
+            .param1 = static_cast<float>(techniqueFor(player, kick, contact)),
+            .param2 = player.card.leftFooted ? 1.0f : 0.0f};
+}
+
+float footFor(const Player& player, Vec point) {
+    constexpr float kBetweenTheFeet = 0.15f;
+    const float toRight = dot(rightOf(player.facing), point - player.pos);
+    const bool left = std::abs(toRight) < kBetweenTheFeet ? player.card.leftFooted : toRight < 0;
+    return left ? 1 : 0;
+}
+
+}  // namespace ozm::starvane

@@ -1,0 +1,123 @@
+#include "starvane/world/Player.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+constexpr float kTopSpeed = 8.4f;
+constexpr float kAcceleration = 7.5f;
+constexpr float kBraking = 6;
+constexpr float kTurnRate = 9;  // radians a second
+constexpr float kSpeedWhenSpent = 0.86f;
+constexpr float kSprintCost = 0.0042f;  // energy a second
+constexpr float kOffBalancePace = 0.3f;
+constexpr float kSlideDrag = 5;
+constexpr float kCloseEnough = 0.15f;
+constexpr float kJump = 0.6f;
+constexpr float kRaisedArms = 0.4f;
+
+float recoveryOf(const Action& action) {
+    using enum eAnimStateType;
+    switch (action.type) {
+        case TRAPPING: return 0.25f;
+        case KICK: return 0.35f;
+        case THROW:
+        case HEADING: return 0.4f;
+        case TACKLE: return action.param2 > 0 ? 0.9f : 0.35f;
+        case GK_CATCH: return 0.5f;
+        case GK_GOAL: return 3;
+        default: return 0.9f;
+    }
+}
+
+void advance(Action& action) {
+    const bool holdingThrow = action.type == eAnimStateType::THROW && action.param1 == 0;
+    if (action.idle() || holdingThrow) return;
+    action.clock += kTick;
+    if (action.clock > recoveryOf(action)) action = {};
+}
+
+bool facesWhatHeWatches(const Player& player) {
+    constexpr float kEasySpeed = 1.4f;
+    constexpr float kBackpedalSpeed = 4;
+    if (player.intent.stance == Stance::Square) return true;
+    const float limit = player.intent.stance == Stance::Watchful ? kBackpedalSpeed : kEasySpeed;
+    return dot(player.vel, player.vel) < square(limit);
+}
+
+void turn(Player& player, Vec ball) {
+    const Vec watched = player.intent.watch.value_or(ball);
+    const Vec wanted = unit(facesWhatHeWatches(player) ? watched - player.pos : player.vel);
+    const float most = kTurnRate * player.bySkill(Phy_Agility, 0.2f) * kTick;
+    if (squaredDistance(wanted, player.facing) < square(most)) {
+        player.facing = wanted;
+    } else {
+        const Vec right = rightOf(player.facing);
+        player.facing = unit(player.facing + right * (most * sign(dot(right, wanted))));
+    }
+}
+
+void steer(Player& player, float pace) {
+    const Vec way = player.intent.target - player.pos;
+    const float far = length(way);
+    Vec wanted;
+    if (far > kCloseEnough) {
+        const float speed =
+            std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
+        wanted = way * (speed / far);
+    }
+    player.vel += limited(wanted - player.vel, player.acceleration() * kTick);
+}
+
+}  // namespace
+
+float Player::topSpeed() const {
+    return kTopSpeed * bySkill(Phy_Velocity, 0.06f) * mix(kSpeedWhenSpent, 1, energy);
+}
+
+float Player::acceleration() const {
+    return kAcceleration * bySkill(Phy_Accelation, 0.12f);
+}
+
+float Player::highestReach() const {
+    return card.height + kJump + (isKeeper ? kRaisedArms : 0);
+}
+
+float Player::timeToReach(Vec point, float reach) const {
+    const float far = distance(pos, point);
+    if (far <= reach) return 0;
+    const float way = far - reach;
+    const float top = topSpeed();
+    const float gain = acceleration();
+    const float start = std::min(dot(vel, point - pos) / far, top);
+    const float endSquared = square(start) + 2 * gain * way;
+    if (endSquared < square(top)) return (std::sqrt(endSquared) - start) / gain;
+    return way / top + square(top - start) / (2 * gain * top);
+}
+
+float Player::bearing(Vec point) const {
+    return turnBetween(facing, point - pos) * kDegreesPerRadian;
+}
+
+void Player::move(Vec ball, float now) {
+    if (action.lunge) {
+        vel = action.clock < 0 ? *action.lunge : vel * (1 - kSlideDrag * kTick);
+    } else {
+        steer(*this, now < offBalanceUntil ? std::min(intent.pace, kOffBalancePace) : intent.pace);
+    }
+    // A dive or slide is aimed from where he faced when it began.
+    if (!action.lunge || action.type == eAnimStateType::KICK) turn(*this, ball);
+    pos += vel * kTick;
+
+    const float effort = dot(vel, vel) / square(kTopSpeed);
+    energy = std::max(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.5f) * effort * kTick);
+    advance(action);
+}
+
+void Player::put(Vec point, Vec watching) {
+    pos = intent.target = point;
+    vel = {};
+    facing = towards(point, watching);
+    action = {};
+}
+
+}  // namespace ozm::starvane

@@ -1,0 +1,77 @@
+#include "starvane/world/Team.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace ozm::starvane {
+namespace {
+
+constexpr float kComposureOfAnyCaptain = 0.2f;
+
+/// The first starter on the keeper's row; slot 0 if nobody is.
+int findKeeper(const OZM_TACTICS& tactics) {
+    for (int slot = 0; slot < kStarters; ++slot) {
+        const int row = tactics.krgPlayer[static_cast<std::size_t>(slot)].kPosition.byY;
+        if (row == static_cast<int>(eFmtVertical::GK)) return slot;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Team::field(int teamIndex, const Side& side, float matchLevel) {
+    index = teamIndex;
+    direction = index == 0 ? -1 : 1;
+    for (std::size_t slot = 0; slot < players.size(); ++slot) {
+        players[slot].team = index;
+        players[slot].slot = static_cast<int>(slot);
+        players[slot].card = Card(side.players[slot], matchLevel);
+    }
+    for (std::size_t seat = 0; seat < bench.size(); ++seat) {
+        bench[seat] = Card(side.players[kStarters + seat], matchLevel);
+    }
+    setTactics(side.tactics);
+    lastToTouch = &best([](const Player& player) { return player.orders.station.advance; });
+}
+
+void Team::setTactics(const OZM_TACTICS& tactics) {
+    roles = tactics.kSetPiece;
+    keeperSlot = findKeeper(tactics);
+    composure = 0;
+    for (Player& player : players) {
+        player.orders = readOrders(tactics, player.slot);
+        player.isKeeper = player.slot == keeperSlot;
+        if (roles.iCaptain != 0 && player.card.licence == roles.iCaptain) {
+            composure = kComposureOfAnyCaptain + player.skill(Tec_Leadership);
+        }
+    }
+}
+
+void Team::swapCards(int slot, int otherSlot) {
+    const auto cardIn = [this](int which) -> Card& {
+        const auto at = static_cast<std::size_t>(which);
+        return which < kStarters ? players[at].card : bench[at - kStarters];
+    };
+    std::swap(cardIn(slot), cardIn(otherSlot));
+}
+
+Player* Team::holderOf(int licence) {
+    const auto found = std::ranges::find_if(players, [licence](const Player& player) {
+        return !player.isKeeper && player.card.licence == licence;
+    });
+    return licence == 0 || found == players.end() ? nullptr : &*found;
+}
+
+Player& Team::nearestTo(Vec point) {
+    return best([point](const Player& player) { return -squaredDistance(player.pos, point); });
+}
+
+float Team::gapAt(Vec point) const {
+    float least = square(kPitchLength);
+    for (const Player& player : players) {
+        if (!player.isKeeper) least = std::min(least, squaredDistance(player.pos, point));
+    }
+    return std::sqrt(least);
+}
+
+}  // namespace ozm::starvane

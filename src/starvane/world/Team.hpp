@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "starvane/world/Player.hpp"
+
+namespace ozm::starvane {
+
+/// A side's statistics.
+struct Tally {
+    int goals = 0;
+    int shots = 0;
+    int shotsOnTarget = 0;
+    int fouls = 0;
+    int passes = 0;
+    int passesCompleted = 0;
+    int corners = 0;
+    int freeKicks = 0;
+    int penalties = 0;
+    int tackles = 0;
+    int tacklesWon = 0;
+    int interceptions = 0;
+    int ticksInPossession = 0;
+};
+
+/// An eleven, with its bench, roles and statistics.
+struct Team {
+    int index = 0;
+    float direction = 1;  ///< the sign of x at the goal that it attacks
+    std::array<Player, kStarters> players;
+    std::array<Card, kSquadSize - kStarters> bench;
+    STRUCT_SET_PIECE roles;
+    int keeperSlot = 0;
+    float composure = 0;  ///< the captain's hold on the side, as a skill
+    Player* lastToTouch = nullptr;
+    Tally tally;
+
+    void field(int teamIndex, const Side& side, float matchLevel);
+    void setTactics(const OZM_TACTICS& tactics);
+    void swapCards(int slot, int otherSlot);
+
+    /// Converts a point or direction between the world and this side's view, either way.
+    Vec view(Vec v) const { return v * direction; }
+
+    Player& keeper() { return players[static_cast<std::size_t>(keeperSlot)]; }
+    const Player& keeper() const { return players[static_cast<std::size_t>(keeperSlot)]; }
+
+    /// The outfield starter with this licence number, if there is one.
+    Player* holderOf(int licence);
+
+    /// The outfield player for whom `merit` is highest.
+    template <typename Merit>
+    Player& best(Merit merit) {
+        Player* found = nullptr;
+        float most = 0;
+        for (Player& player : players) {
+            if (player.isKeeper) continue;
+            const float value = merit(player);
+            if (found && value <= most) continue;
+            found = &player;
+            most = value;
+        }
+        return *found;
+    }
+
+    Player& nearestTo(Vec point);
+    /// The distance from a point to the nearest outfield player.
+    float gapAt(Vec point) const;
+};
+
+}  // namespace ozm::starvane
