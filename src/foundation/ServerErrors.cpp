@@ -137,6 +137,7 @@ const std::vector<Explanation> kExplanations{
            AssociationBuildingUpgrade_IsNotAssociationLeaderOrSubLeader,
            AssociationBuildingBuff_IsNotAssociationLeaderOrSubLeader}},
     {264, {AssociationBuildingBuff_IsNotExistBuffCool}},
+    {270, {GuestChangeGoogleLogin_AlreadyExistClub}},
 };
 // clang-format on
 

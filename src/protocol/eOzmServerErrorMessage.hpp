@@ -225,6 +225,7 @@ enum class eOzmServerErrorMessage {
     ReceiveCoupon_IsNotAvailableCouponNumber = ReceiveCoupon + 1,
     ReceiveCoupon_AlreadyUseCouponNumber = ReceiveCoupon + 2,
     ReceiveCoupon_SameTypeReceiveOnce = ReceiveCoupon + 3,
+    GuestChangeGoogleLogin_AlreadyExistClub = GuestChangeGoogleLogin + 1,
     DuplicateClubName_AvailableClubName = DuplicateClubName + 1,
     DuplicateClubName_AlreadyExist = DuplicateClubName + 2,
 };

@@ -107,7 +107,7 @@ TEST_F(AccountTest, LinkingMovesTheGuestsClubButNeverReplacesOne) {
     EXPECT_EQ(logIn(GoogleLogin, "g1").integer(eOzmMSGLogin::ClubID), player.clubId);
 
     const int other = join("Others").clubId;
-    EXPECT_EQ(link("g1", "device of Others"), 1);
+    EXPECT_EQ(link("g1", "device of Others"), Error::GuestChangeGoogleLogin_AlreadyExistClub);
     EXPECT_EQ(logIn(GuestLogin, "device of Others").integer(eOzmMSGLogin::ClubID), other);
 }
 

@@ -106,12 +106,16 @@ Form WireClient::form(eOzmMessage message, const std::string& json) const {
 }
 
 Received WireClient::post(const std::string& script, const Form& form) const {
+    return parseReply(postForText(script, form));
+}
+
+std::string WireClient::postForText(const std::string& script, const Form& form) const {
     httplib::Client http("127.0.0.1", port);
     http.set_tcp_nodelay(true);
     http.set_read_timeout(kPatienceSeconds);
     const httplib::Result result = http.Post("/TQRX/" + script, httplib::Params(form.begin(), form.end()));
     if (!result || result->status != kHttpOk) throw std::runtime_error("no answer to " + script);
-    return parseReply(result->body);
+    return result->body;
 }
 
 }  // namespace ozm::local

@@ -76,6 +76,7 @@ public:
     Form form(eOzmMessage message, const std::string& json) const;
     /// Throws when no envelope comes back with HTTP 200.
     Received post(const std::string& script, const Form& form) const;
+    std::string postForText(const std::string& script, const Form& form) const;
 
     int port;
     int clubId = 0;

@@ -24,7 +24,7 @@ constexpr const char* kFirstTables = R"(
 )";
 
 /// The code is the same for each platform's link message.
-constexpr Error kAccountHasAClub = errorOf(eOzmMessage::GuestChangeGoogleLogin, 1);
+constexpr Error kAccountHasAClub = Error::GuestChangeGoogleLogin_AlreadyExistClub;
 
 enum class Kind { Password, Guest, Google, Apple, Kakao };
 
