@@ -1,5 +1,6 @@
 #include "harness/Commands.hpp"
 #include "harness/Journey.hpp"
+#include "localserver/LocalServer.hpp"
 #include "platform/base/Utils.hpp"
 #include "platform/toolkit/Widgets.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
@@ -76,6 +77,12 @@ TEST_F(Harness, CommandsAreAnsweredLineByLine) {
     }
     Utils::LogError("Probe", "broken");
     EXPECT_EQ(run("wait 0.1"), "error: logged [Probe] broken");
+}
+
+TEST_F(Harness, GameTimeStandsStillWhileARequestIsOnItsWay) {
+    const HttpRequestPtr request = scene().service<HttpClient>().post(server().baseUrl() + "Unknown", {});
+    waitFrames(1);
+    EXPECT_TRUE(request->succeeded());
 }
 
 TEST_F(Harness, TheCalendarRunsWithTheGameAndSurvivesARestart) {

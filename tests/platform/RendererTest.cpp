@@ -84,6 +84,18 @@ TEST_F(RendererTest, PicturesStayRightWhileTheAtlasFillsAndEmpties) {
     }
 }
 
+TEST_F(RendererTest, APartOfAPictureHasRoundedCornersOfItsOwn) {
+    const PicturePtr redOverGreen =
+        pictures.fromBitmap({1, 4, {0xFFFF0000, 0xFFFF0000, 0xFF00FF00, 0xFF00FF00}});
+    const Rect lowerMiddle{{0.25f, 0}, {0.75f, 0.5f}};
+    draw(
+        {box(kScreen, kBlue),
+         {{{0, 0}, {100, 100}}, kScreen, 0, DrawPicture{redOverGreen, kWhite, {200, 200}, lowerMiddle, 20}}});
+
+    EXPECT_EQ(at(50, 50), kGreen);
+    EXPECT_EQ(at(98, 98), kBlue);
+}
+
 TEST_F(RendererTest, ASpanKeepsItsColourInTextOfAnother) {
     PangoTextEngine engine;
     const auto text = engine.shape({.spans = {{"█"}, {"█", Color::rgb(kGreen)}}, .size = 60});

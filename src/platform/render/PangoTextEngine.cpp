@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "platform/base/Utf8.hpp"
@@ -22,6 +23,9 @@ constexpr int kLineHeight = kLayoutSize * 5 / 4;
 constexpr float kSmallestSize = 1;
 constexpr float kWidestLayout = 1 << 28;
 constexpr int kLongestBitmapSide = 4096;
+/// Cairo puts glyphs on whole pixels, which spaces small letters unevenly. So they are drawn wider and
+/// squeezed.
+constexpr int kOversampling = 4;
 constexpr std::size_t kCacheGeneration = 1024;
 
 void setFont(PangoLayout* layout, int weight) {
@@ -65,6 +69,25 @@ PangoAlignment toPango(TextAlign align) {
         case TextAlign::Right: return PANGO_ALIGN_RIGHT;
         default: return PANGO_ALIGN_LEFT;
     }
+}
+
+Bitmap squeezed(const Bitmap& wide) {
+    // Two channels are summed at a time, each with room to carry.
+    constexpr std::uint32_t kEveryOtherChannel = 0x00FF00FF;
+    constexpr int kChannelBits = 8;
+    Bitmap bitmap{wide.width / kOversampling, wide.height, {}};
+    bitmap.pixels.reserve(wide.pixels.size() / kOversampling);
+    for (std::size_t first = 0; first < wide.pixels.size(); first += kOversampling) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        for (const std::uint32_t pixel : std::span(wide.pixels).subspan(first, kOversampling)) {
+            low += pixel & kEveryOtherChannel;
+            high += pixel >> kChannelBits & kEveryOtherChannel;
+        }
+        bitmap.pixels.push_back((low / kOversampling & kEveryOtherChannel) |
+                                (high / kOversampling & kEveryOtherChannel) << kChannelBits);
+    }
+    return bitmap;
 }
 
 class PangoText : public PaintableText {
@@ -115,13 +138,15 @@ public:
         const Vec2 offset(std::floor(inkCorner.x) - 1, std::floor(inkCorner.y) - 1);
 
         const auto paint = [&](cairo_t* cairo) {
+            cairo_scale(cairo, kOversampling, 1);
             cairo_translate(cairo, -offset.x - m_box.x * scale,
                             -offset.y + baselineSnap(scale) - m_box.y * scale);
             cairo_scale(cairo, scale * PANGO_SCALE, scale * PANGO_SCALE);
             cairo_set_source_rgb(cairo, color.r, color.g, color.b);
             pango_cairo_show_layout(cairo, m_layout.get());
         };
-        return {paintBitmap(bitmapSide(ink.width * scale), bitmapSide(ink.height * scale), paint), offset};
+        const int width = bitmapSide(ink.width * scale) * kOversampling;
+        return {squeezed(paintBitmap(width, bitmapSide(ink.height * scale), paint)), offset};
     }
 
 private:

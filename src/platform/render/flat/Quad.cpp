@@ -31,4 +31,9 @@ Rect Quad::bounds() const {
                                                 area.width() * sine + area.height() * cosine});
 }
 
+Viewport toViewport(const Rect& pixels) {
+    return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y), static_cast<int>(pixels.width()),
+            static_cast<int>(pixels.height())};
+}
+
 }  // namespace ozm

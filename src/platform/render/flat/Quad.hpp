@@ -48,4 +48,7 @@ struct Quad {
     Rect bounds() const;
 };
 
+/// For a rectangle that lies on whole pixels.
+Viewport toViewport(const Rect& pixels);
+
 }  // namespace ozm

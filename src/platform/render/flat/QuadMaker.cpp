@@ -13,6 +13,7 @@ constexpr float kLongestPictureSide = 4096;
 /// A size this close to that of its raster is drawn one to one.
 constexpr float kSizeTolerance = 0.01f;
 constexpr float kStrokeSteps = 2;
+constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 /// Halves always go up, so a size stays the same wherever it is on the screen.
 Vec2 rounded(Vec2 point) {
@@ -26,6 +27,12 @@ Rect rounded(const Rect& rect) {
 
 Rect upright(const Rect& rect) {
     return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)};
+}
+
+/// At least one pixel, and none outside the picture.
+Rect pixelsOf(const Rect& fractions, Vec2 size) {
+    const Vec2 min = glm::clamp(rounded(fractions.min * size), Vec2(0), size - 1.0f);
+    return {min, glm::clamp(rounded(fractions.max * size), min + 1.0f, size)};
 }
 
 bool isAbout(Vec2 size, Vec2 other, float tolerance) {
@@ -124,31 +131,39 @@ private:
     }
 
     void add(const DrawPicture& picture) {
-        const Vec2 shown = glm::abs(picture.part.size());
-        if (!picture.picture || picture.tint.a <= 0 || shown.x <= 0 || shown.y <= 0) return;
+        if (!picture.picture || picture.tint.a <= 0 || picture.part.empty()) return;
 
-        const Vec2 wanted =
-            picture.restSize == Vec2() ? m_base.area.size() / shown : picture.restSize * m_pixelsPerUnit;
-        const Vec2 size = glm::clamp(glm::ceil(wanted - kSizeTolerance), 1.0f, kLongestPictureSide);
+        // Rounded corners belong to the part that shows, so that part gets a raster of its own.
+        const bool isCutOut = picture.radius > 0;
+        const Vec2 size = rasterSizeOf(picture);
+        const Rect cut = pixelsOf(isCutOut ? picture.part : kWhole, size);
+        const Rect part = isCutOut ? kWhole : picture.part;
         const float radius =
-            std::min(std::round(picture.radius * m_pixelsPerUnit), std::min(size.x, size.y) / 2);
-        const Raster& raster = m_rasters.picture(
-            picture.picture, {static_cast<int>(size.x), static_cast<int>(size.y)}, static_cast<int>(radius));
-
+            std::min({std::round(picture.radius * m_pixelsPerUnit), cut.width() / 2, cut.height() / 2});
+        const Raster& raster =
+            m_rasters.picture(picture.picture, {static_cast<int>(size.x), static_cast<int>(size.y)},
+                              toViewport(cut), static_cast<int>(radius));
         Quad quad = m_base;
-        quad.source = raster.region.part(mirroredLikeRect(picture.part));
+        quad.source = raster.region.part(mirroredLikeRect(part));
         quad.bottom = quad.top = picture.tint;
-        if (shown == Vec2(1, 1) && isAbout(quad.area.size(), size, 1)) {
-            quad.area.min = rounded(quad.area.centre() - size / 2.0f);
-            quad.area.max = quad.area.min + size;
+        if (isAbout(part.size() * raster.size, raster.size, kSizeTolerance) &&
+            isAbout(quad.area.size(), raster.size, 1)) {
+            quad.area.min = rounded(quad.area.centre() - raster.size / 2.0f);
+            quad.area.max = quad.area.min + raster.size;
         } else {
             quad.needsFiltering = true;
         }
         if (raster.isOpaque && picture.tint.a >= 1) {
-            const Vec2 rim(0, std::ceil(radius * quad.area.height() / (size.y * shown.y)));
+            const Vec2 rim(0, std::ceil(radius * quad.area.height() / raster.size.y));
             quad.opaque = {glm::ceil(quad.area.min + rim), glm::floor(quad.area.max - rim)};
         }
         emit(quad);
+    }
+
+    Vec2 rasterSizeOf(const DrawPicture& picture) const {
+        const Vec2 wanted = picture.restSize == Vec2() ? m_base.area.size() / picture.part.size()
+                                                       : picture.restSize * m_pixelsPerUnit;
+        return glm::clamp(glm::ceil(wanted - kSizeTolerance), 1.0f, kLongestPictureSide);
     }
 
     Rect mirroredLikeRect(Rect part) const {

@@ -75,11 +75,6 @@ std::array<std::uint8_t, 4> premultiplied(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-Viewport toViewport(const Rect& pixels) {
-    return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y), static_cast<int>(pixels.width()),
-            static_cast<int>(pixels.height())};
-}
-
 void setEnabled(GLenum capability, bool isEnabled) {
     isEnabled ? glEnable(capability) : glDisable(capability);
 }

@@ -22,6 +22,16 @@ int packed(Color color) {
     return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
+Bitmap cutOut(Bitmap whole, const Viewport& part) {
+    if (part.width == whole.width && part.height == whole.height) return whole;
+    Bitmap bitmap{part.width, part.height, {}};
+    for (int y = whole.height - part.y - part.height; y < whole.height - part.y; ++y) {
+        const auto row = whole.pixels.begin() + y * whole.width + part.x;
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + part.width);
+    }
+    return bitmap;
+}
+
 bool isOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >= kAlphaBits; });
 }
@@ -41,13 +51,15 @@ void RasterCache::beginFrame() {
     white();
 }
 
-const Raster& RasterCache::picture(const PicturePtr& picture, PixelSize size, int radius) {
-    return find(picture, {size.width, size.height, radius}, [&](Raster& raster) {
-        Bitmap bitmap = picture->rasterise(size.width, size.height);
-        raster.isOpaque = isOpaque(bitmap);
-        roundCorners(bitmap, radius);
-        return bitmap;
-    });
+const Raster& RasterCache::picture(const PicturePtr& picture, PixelSize size, const Viewport& part,
+                                   int radius) {
+    return find(picture, {size.width, size.height, part.x, part.y, part.width, part.height, radius},
+                [&](Raster& raster) {
+                    Bitmap bitmap = cutOut(picture->rasterise(size.width, size.height), part);
+                    raster.isOpaque = isOpaque(bitmap);
+                    roundCorners(bitmap, radius);
+                    return bitmap;
+                });
 }
 
 const Raster& RasterCache::text(const std::shared_ptr<const PaintableText>& text, float pixelsPerUnit,
@@ -69,7 +81,7 @@ TextureRegion RasterCache::white() {
     return corner({}).region.part({kMiddle, kMiddle});
 }
 
-const Raster& RasterCache::find(const std::shared_ptr<const void>& source, std::array<int, 3> variant,
+const Raster& RasterCache::find(const std::shared_ptr<const void>& source, Variant variant,
                                 const Painter& paint) {
     const auto [place, isNew] =
         m_entries.try_emplace({reinterpret_cast<std::uintptr_t>(source.get()), variant});

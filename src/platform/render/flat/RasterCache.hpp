@@ -33,16 +33,20 @@ public:
     /// Makes room. What was handed out before is no longer valid.
     void beginFrame();
 
-    const Raster& picture(const PicturePtr& picture, PixelSize size, int radius);
+    /// A part, in pixels from the bottom left, of the picture at a size. The radius rounds that part.
+    const Raster& picture(const PicturePtr& picture, PixelSize size, const Viewport& part, int radius);
     const Raster& text(const std::shared_ptr<const PaintableText>& text, float pixelsPerUnit, Color color);
     const Raster& corner(const CornerShape& shape);
     /// A white point in the atlas, which lets plain colour share a call with pictures.
     TextureRegion white();
 
 private:
+    /// The numbers that tell rasters of one source apart.
+    using Variant = std::array<int, 7>;
+
     struct Key {
         std::uintptr_t source = 0;
-        std::array<int, 3> variant{};
+        Variant variant{};
 
         auto operator<=>(const Key&) const = default;
     };
@@ -60,8 +64,7 @@ private:
 
     using Painter = std::function<Bitmap(Raster&)>;
 
-    const Raster& find(const std::shared_ptr<const void>& source, std::array<int, 3> variant,
-                       const Painter& paint);
+    const Raster& find(const std::shared_ptr<const void>& source, Variant variant, const Painter& paint);
     void store(Entry& entry, const Bitmap& bitmap);
     void emptyAtlasIfMostlyStale();
     void dropStaleTextures();
