@@ -3,6 +3,7 @@
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
+#include "ui/install.hpp"
 
 namespace ozm {
 namespace {
@@ -22,6 +23,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     if (options.seed) scene.random().reseed(*options.seed);
 
     OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
+    installUi(scene);
     Layouts::current().instantiate("app/Title", scene.root());
 }
 

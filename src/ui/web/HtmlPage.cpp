@@ -11,7 +11,7 @@
 #include "platform/base/Resources.hpp"
 #include "platform/base/Strings.hpp"
 #include "platform/base/Utf8.hpp"
-#include "ui/web/Canvas.hpp"
+#include "ui/web/PageCanvas.hpp"
 #include "ui/web/WebAddress.hpp"
 
 namespace ozm {
@@ -60,7 +60,7 @@ public:
     std::map<std::string, PicturePtr> pictures;
     std::optional<std::string> tappedLink;
     /// Set while the page is drawn.
-    Canvas* canvas = nullptr;
+    PageCanvas* canvas = nullptr;
 
     uint_ptr create_font(const char* families, int size, int weight, litehtml::font_style style,
                          unsigned decoration, litehtml::font_metrics* metrics) override {
@@ -250,7 +250,7 @@ std::optional<std::string> HtmlPage::linkAt(Vec2 point) {
 Bitmap HtmlPage::draw(const Rect& area, int width, int height) const {
     constexpr std::uint32_t kPaper = 0xFFFFFFFF;
     Bitmap bitmap{width, height, std::vector(static_cast<std::size_t>(width) * height, kPaper)};
-    Canvas canvas(bitmap, area);
+    PageCanvas canvas(bitmap, area);
     const position clip(static_cast<int>(area.min.x), static_cast<int>(area.min.y),
                         static_cast<int>(area.width()) + 1, static_cast<int>(area.height()) + 1);
     m_document->host.canvas = &canvas;

@@ -31,17 +31,17 @@ public:
     int width(const char* text) const;
 
 private:
-    friend class Canvas;
+    friend class PageCanvas;
     struct Layout;
     std::unique_ptr<Layout> m_layout;
 };
 
 /// Paints into a bitmap, in page pixels with y down.
-class Canvas {
+class PageCanvas {
 public:
     /// The bitmap shows `area` of the page.
-    Canvas(Bitmap& bitmap, const Rect& area);
-    ~Canvas();
+    PageCanvas(Bitmap& bitmap, const Rect& area);
+    ~PageCanvas();
 
     void fill(const Rect& rect, float radius, Color color);
     /// Draws an outline inside the rectangle.

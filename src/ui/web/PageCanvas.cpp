@@ -1,4 +1,4 @@
-#include "ui/web/Canvas.hpp"
+#include "ui/web/PageCanvas.hpp"
 
 #include <pango/pangocairo.h>
 
@@ -95,20 +95,20 @@ int PageFont::width(const char* text) const {
     return PANGO_PIXELS(width);
 }
 
-struct Canvas::Context {
+struct PageCanvas::Context {
     Owned<cairo_t, cairo_destroy> cairo;
 };
 
-Canvas::Canvas(Bitmap& bitmap, const Rect& area)
+PageCanvas::PageCanvas(Bitmap& bitmap, const Rect& area)
     : m_context(std::make_unique<Context>()), m_scale(static_cast<float>(bitmap.width) / area.width()) {
     m_context->cairo.reset(cairo_create(surfaceOver(bitmap).get()));
     cairo_scale(m_context->cairo.get(), m_scale, static_cast<float>(bitmap.height) / area.height());
     cairo_translate(m_context->cairo.get(), -area.min.x, -area.min.y);
 }
 
-Canvas::~Canvas() = default;
+PageCanvas::~PageCanvas() = default;
 
-void Canvas::fill(const Rect& rect, float radius, Color color) {
+void PageCanvas::fill(const Rect& rect, float radius, Color color) {
     if (rect.empty()) return;
     cairo_t* cairo = m_context->cairo.get();
     addRoundedPath(cairo, rect, radius);
@@ -116,7 +116,7 @@ void Canvas::fill(const Rect& rect, float radius, Color color) {
     cairo_fill(cairo);
 }
 
-void Canvas::outline(const Rect& rect, float radius, float thickness, Color color) {
+void PageCanvas::outline(const Rect& rect, float radius, float thickness, Color color) {
     cairo_t* cairo = m_context->cairo.get();
     addRoundedPath(cairo, rect.grown(-thickness / 2), radius - thickness / 2);
     setColor(cairo, color);
@@ -124,7 +124,7 @@ void Canvas::outline(const Rect& rect, float radius, float thickness, Color colo
     cairo_stroke(cairo);
 }
 
-void Canvas::text(const PageFont& font, const char* text, Vec2 topLeft, Color color) {
+void PageCanvas::text(const PageFont& font, const char* text, Vec2 topLeft, Color color) {
     cairo_t* cairo = m_context->cairo.get();
     PangoLayout* layout = font.m_layout->pango.get();
     pango_layout_set_text(layout, text, -1);
@@ -136,7 +136,7 @@ void Canvas::text(const PageFont& font, const char* text, Vec2 topLeft, Color co
     cairo_new_path(cairo);
 }
 
-void Canvas::picture(const Picture& picture, const Rect& rect, bool repeated) {
+void PageCanvas::picture(const Picture& picture, const Rect& rect, bool repeated) {
     if (rect.empty()) return;
     const auto pixels = [&](float length) {
         return static_cast<int>(std::clamp(std::ceil(length * m_scale), 1.0f, kLongestPictureSide));
@@ -154,14 +154,14 @@ void Canvas::picture(const Picture& picture, const Rect& rect, bool repeated) {
     cairo_restore(cairo);
 }
 
-void Canvas::pushClip(const Rect& rect, float radius) {
+void PageCanvas::pushClip(const Rect& rect, float radius) {
     cairo_t* cairo = m_context->cairo.get();
     cairo_save(cairo);
     addRoundedPath(cairo, rect, radius);
     cairo_clip(cairo);
 }
 
-void Canvas::popClip() {
+void PageCanvas::popClip() {
     cairo_restore(m_context->cairo.get());
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/OzmDataManager.hpp"
+#include "platform/base/Format.hpp"
+#include "ui/OzmCtrlManager.hpp"
+
+namespace ozm {
+
+/// A text of the string table in the player's language, with its `{0}`, `{1}`... filled in.
+/// The key is a name or a number: `localText("label", "days", 3)`, `localText("panel", 4)`.
+template <class Key, class... Arguments>
+std::string localText(std::string_view category, const Key& key, const Arguments&... arguments) {
+    return formatText(OzmDataManager::GetString(category, key), arguments...);
+}
+
+/// Shows a text of the category "clientMsg" as a toast.
+template <class Key, class... Arguments>
+void toast(const Key& key, const Arguments&... arguments) {
+    OzmCtrlManager::ActiveMessage(localText("clientMsg", key, arguments...));
+}
+
+}  // namespace ozm
