@@ -14,6 +14,8 @@
 #include "localserver/LocalServer.hpp"
 #include "platform/scene/Input.hpp"
 #include "platform/toolkit/widgets/ScrollView.hpp"
+#include "ui/OzmCtrlManager.hpp"
+#include "ui/OzmPanelManager.hpp"
 
 namespace ozm {
 namespace {
@@ -30,6 +32,17 @@ constexpr float kRestingSpeed = 0.75f;
 constexpr int kDragFrames = 8;
 constexpr double kRestBeforeDrop = 0.3;
 constexpr double kGlideSeconds = 1.2;
+
+/// A line for the screen and one for each open popup, once the game has got that far.
+std::string describeScreenAndPopups(const Scene& scene) {
+    if (scene.findAll<OzmCtrlManager>().empty()) return {};
+    std::string lines = fmt::format("screen {}\n", nameOf(OzmPanelManager::GetCurPanel()));
+    for (int id = toInt(eCtrl::PopupMsg); id < toInt(eCtrl::Num); ++id) {
+        const auto popup = static_cast<eCtrl>(id);
+        if (OzmCtrlManager::isShown(popup)) lines += fmt::format("popup {}\n", nameOf(popup));
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -307,7 +320,7 @@ SceneObject& Driver::find(const Target& target) {
 }
 
 std::string Driver::dump() {
-    return Sight(scene()).describe(options.size);
+    return describeScreenAndPopups(scene()) + Sight(scene()).describe(options.size);
 }
 
 void Driver::savePicture(const std::filesystem::path& file) {

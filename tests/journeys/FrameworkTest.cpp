@@ -268,6 +268,7 @@ TEST_F(Framework, PopupsStackBlockTapsAndCloseNewestFirst) {
     EXPECT_FALSE(canTap("btnBack"));
     Ctrls::GetCtrl<PopupOne>().open();
     Ctrls::GetCtrl<PopupOne>().open();
+    EXPECT_THAT(dump(), testing::StartsWith("screen Shop\npopup PopupCoupon\npopup PopupMemoSend\n"));
     EXPECT_FALSE(canTap("btnBack")) << "not even while the popup is still transparent";
 
     Ctrls::ToggleCtrl(PopupReveal::kId);

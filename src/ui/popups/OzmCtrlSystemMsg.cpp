@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kGoneAlpha = 0.01f;
 constexpr float kRestSeconds = 1;
+/// The layout has the size that a toast grows to, so that it is sharp while it is read.
 constexpr float kRestScale = 1.2f;
 constexpr float kGrowthPerSecond = 2;
 // These four count once for every newer toast.
@@ -38,18 +39,20 @@ void OzmCtrlSystemMsg::ActiveMessage(const std::string& text) {
 
 Routine OzmCtrlSystemMsg::floatAway(SceneObject& toast, int number) {
     Widget& widget = *Widget::of(toast);
+    float scale = 1;
     for (float age = 0; widget.alpha() > kGoneAlpha; age += scene().deltaTime()) {
         const float deltaTime = scene().deltaTime();
         const float newer = static_cast<float>(m_id - number);
         toast.position.y = approach(toast.position.y, -kSlide * newer, deltaTime * newer);
         toast.child("backing")->setActive(newer == 0);
 
-        float scale = approach(toast.scale.x, kRestScale, kGrowthPerSecond * deltaTime);
         if (newer > 0 || age > kRestSeconds) {
             widget.setAlpha(widget.alpha() - (newer + 1) * kFadePerSecond * deltaTime);
-            scale = approach(toast.scale.x, std::max(0.0f, 1 - kShrink * newer), kShrinkPerFrame * newer);
+            scale = approach(scale, std::max(0.0f, 1 - kShrink * newer), kShrinkPerFrame * newer);
+        } else {
+            scale = approach(scale, kRestScale, kGrowthPerSecond * deltaTime);
         }
-        toast.scale = {scale, scale, 1};
+        toast.scale = {Vec2(scale / kRestScale), 1};
         co_await nextFrame();
     }
     toast.destroy();
