@@ -3,6 +3,8 @@
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
+#include "server/OzmWebServer.hpp"
+#include "server/install.hpp"
 #include "ui/install.hpp"
 
 namespace ozm {
@@ -24,6 +26,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
 
     OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
     installUi(scene);
+    installServer(scene);
+    OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     Layouts::current().instantiate("app/Title", scene.root());
 }
 

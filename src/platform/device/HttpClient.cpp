@@ -52,13 +52,15 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-        set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (isLoopback(url)) {
             set(CURLOPT_PROXY, "");
             // Connecting costs nothing here, and an idle connection would hold a thread of the server.
             set(CURLOPT_FORBID_REUSE, 1L);
+        } else {
+            // Only across a network does compression save more time than it takes.
+            set(CURLOPT_ACCEPT_ENCODING, "");
         }
     }
 
