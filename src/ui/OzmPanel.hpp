@@ -47,6 +47,8 @@ public:
     virtual bool interceptBack() { return false; }
     /// The back key on a screen that has no back button.
     virtual void onBackKey() {}
+    /// The mode that the screen is in, for those whose modes have a tutorial stage each.
+    virtual int tutorialMode() const { return 0; }
 
     sMsgComp m_Msg;
 

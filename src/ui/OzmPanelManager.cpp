@@ -48,7 +48,7 @@ void OzmPanelManager::ReserveUpdatePanel() {
 }
 
 void OzmPanelManager::OnClickHelp(int stage) {
-    if (beginTutorial) startRoutine(beginTutorial(stage));
+    if (beginTutorial) beginTutorial(stage);
 }
 
 void OzmPanelManager::MovePanel_Setpieces() {

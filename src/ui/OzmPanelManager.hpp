@@ -57,7 +57,7 @@ public:
     void update() override;
 
     /// Set by the tutorial.
-    std::function<Routine(int stage)> beginTutorial;
+    std::function<void(int stage)> beginTutorial;
     bool m_IsEcoMode = false;
 
 private:
