@@ -46,6 +46,7 @@ Pose rightHandedPose(const Action& action, const Pose& moving, float speed) {
         case ActionKind::None: return moving;
         case ActionKind::Drive:
         case ActionKind::Loft:
+        case ActionKind::Placed:
         case ActionKind::SideFoot:
         case ActionKind::Flick:
         case ActionKind::Poke:

@@ -8,6 +8,7 @@ enum class ActionKind {
     None,
     Drive,
     Loft,
+    Placed,
     SideFoot,
     Flick,
     Poke,

@@ -72,6 +72,7 @@ struct KickStyle {
 KickStyle styleOf(ActionKind kind) {
     switch (kind) {
         case ActionKind::Loft: return {0.9f, 35, 14};
+        case ActionKind::Placed: return {0.65f, 55, 2};
         case ActionKind::SideFoot: return {0.3f, 70, 0};
         case ActionKind::Flick: return {0.25f, -40, 0};
         case ActionKind::Poke: return {0, 0, 4};
