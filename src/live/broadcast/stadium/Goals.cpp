@@ -1,6 +1,7 @@
 #include "live/broadcast/stadium/Goals.hpp"
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <numbers>
 
 #include "live/broadcast/stadium/Pitch.hpp"
