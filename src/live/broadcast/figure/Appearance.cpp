@@ -144,7 +144,7 @@ std::string numberShapes(int number, const KitMaterial& shirt) {
 }
 
 std::string trunkShapes(const Appearance& looks, const KitMaterial& shirt, const KitMaterial& shorts) {
-    std::string shapes = fill(shirt.color) + patternShapes(shirt.pattern, shirt.trim) + band(1.6f, 1.49f, shirt.trim);
+    std::string shapes = fill(shirt.color) + patternShapes(shirt.pattern, shirt.trim) + band(1.6f, 1.497f, shirt.trim);
     shapes += svg::path("M13-151 L25-143.5 L37-151Z", shirt.trim) + svg::path("M17-152 L25-146 L33-152Z", looks.face.skin);
     shapes += svg::path("M30.4-138 H35 V-134 Q35-131.8 32.7-130.8 Q30.4-131.8 30.4-134Z", Color::rgb(0xE9C65B));
     return shapes + numberShapes(looks.number, shirt) + band(atlas::kShirtHem - 0.004f, 0, shorts.color);

@@ -32,9 +32,9 @@ struct Slice {
 
 constexpr Detail kFine = Detail::Near;
 
-constexpr Slice kTrunk[]{{1.505f, 0.058f, 0.058f, -0.008f},
-                         {1.480f, 0.115f, 0.076f, -0.010f, kFine},
-                         {1.448f, 0.192f, 0.090f, -0.006f},
+constexpr Slice kTrunk[]{{1.512f, 0.062f, 0.060f, -0.008f},
+                         {1.486f, 0.115f, 0.076f, -0.010f, kFine},
+                         {1.445f, 0.186f, 0.090f, -0.006f},
                          {1.390f, 0.192f, 0.112f, 0.004f, kFine},
                          {1.310f, 0.178f, 0.122f, 0.010f},
                          {1.200f, 0.162f, 0.114f, 0.008f, kFine},
@@ -45,9 +45,9 @@ constexpr Slice kTrunk[]{{1.505f, 0.058f, 0.058f, -0.008f},
                          {0.860f, 0.160f, 0.110f, -0.010f, kFine},
                          {0.800f, 0.050f, 0.050f}};
 
-constexpr Slice kArm[]{{1.462f, 0.012f, 0.016f},
-                       {1.448f, 0.040f, 0.046f, 0, kFine},
-                       {1.405f, 0.059f, 0.064f},
+constexpr Slice kArm[]{{1.456f, 0.012f, 0.016f},
+                       {1.440f, 0.040f, 0.048f, 0, kFine},
+                       {1.392f, 0.057f, 0.064f},
                        {1.320f, 0.057f, 0.062f, 0, kFine},
                        {atlas::kSleeveHem, 0.053f, 0.058f},
                        {1.214f, 0.044f, 0.050f, 0, kFine},

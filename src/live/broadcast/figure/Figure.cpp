@@ -15,7 +15,7 @@ using namespace three;
 /// Enough for a dive, and for the shadow.
 constexpr float kRadius = 2;
 /// Above this share of the picture's height, that radius calls for the near mesh.
-constexpr float kNearSize = 0.5f;
+constexpr float kNearSize = 0.36f;
 
 Bounds boundsOf(const Skeleton& skeleton) {
     constexpr float kFlesh = 0.2f;

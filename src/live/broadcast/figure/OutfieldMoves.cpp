@@ -164,7 +164,7 @@ Pose header(const Action& action) {
 Pose slide(const Action& action) {
     const Pose down{.hips{0, 0.17f, 0}, .pelvisTurn{-58, 0, 22}, .chestTurn{22, 0, -8}, .headTurn{26, 0, 0},
                     .rightFoot{{0.06f, 0.12f, 0.84f}, -35}, .leftFoot{{-0.02f, 0.09f, 0.3f}, 20, 75},
-                    .rightHand{0.3f, 0.14f, 0.26f}, .leftHand{0.2f, -0.36f, -0.34f}};
+                    .rightHand{0.3f, 0.14f, 0.26f}, .leftHand{0.36f, -0.26f, -0.14f}};
     const Pose rising{.hips{0, 0.5f, 0}, .pelvisTurn{14, 0, 6}, .chestTurn{24, 0, 0},
                       .rightFoot{{0.14f, kAnkleHeight, 0.36f}}, .leftFoot{{-0.14f, 0.12f, -0.32f}, 70},
                       .rightHand{0.05f, -0.38f, 0.26f}};

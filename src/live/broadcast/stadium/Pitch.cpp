@@ -12,12 +12,14 @@ namespace {
 
 using namespace three;
 
-/// The grass texture holds a light and a dark stripe.
-constexpr float kGrassTile = starvane::kPitchLength / 10;
-constexpr int kGrassPixels = 1024;
+constexpr float kGrassTile = 6;
+constexpr int kGrassPixels = 512;
+constexpr float kStripeWidth = starvane::kPitchLength / 20;
+/// One stripe fades into the next over this distance, which keeps the edge from looking like stairs.
+constexpr float kStripeEdge = 0.12f;
 
 /// A line is the middle of a wider, clear ribbon, so that its edges stay smooth at any distance.
-constexpr float kRibbonWidth = 0.6f;
+constexpr float kRibbonWidth = 0.9f;
 constexpr float kLineWidth = 0.15f;
 
 constexpr float kCircleRadius = 9.15f;
@@ -30,25 +32,24 @@ Vec3 onGround(Vec2 at) {
 }
 
 Color grassAt(Vec2 at) {
-    constexpr Color kDark = Color::rgb(0x3B8230);
-    constexpr Color kLight = Color::rgb(0x4E9A39);
     const float blades = chance(at.x * kGrassPixels, at.y * kGrassPixels) - 0.5f;
-    const float crossCut = at.y < 0.5f ? 0.012f : -0.012f;
-    const float light = 1 + crossCut + 0.2f * blades + 0.13f * blotches(at, 170) + 0.06f * blotches(at, 30);
-    return (at.x < 0.5f ? kLight : kDark) * Color{light * light, light, light};
+    const float light = 1 + 0.2f * blades + 0.12f * blotches(at, 110) + 0.04f * blotches(at, 24);
+    return Color::rgb(0x52993B) * Color{light * light, light, light};
 }
 
 MeshData buildGrass() {
-    constexpr int kColumns = 20;
-    constexpr int kRows = 14;
+    constexpr int kStripes = 24;
+    constexpr int kRows = 8;
     MeshData mesh;
-    mesh.addSheet(kColumns, kRows, [](int column, int row) {
-        const Vec2 share{2.0f * column / kColumns - 1, 1 - 2.0f * row / kRows};
-        const Vec2 at = share * kHalfGround;
+    mesh.addSheet(2 * kStripes - 1, kRows, [](int column, int row) {
+        const int stripe = column / 2;
+        const float across = column % 2 ? kStripeWidth - kStripeEdge / 2 : kStripeEdge / 2;
+        const Vec2 at{(stripe - kStripes / 2) * kStripeWidth + across, kHalfGround.y * (1 - 2.0f * row / kRows)};
         // The floodlights are aimed at the pitch, and fall off towards the stands.
-        const Vec2 rim = glm::pow(glm::abs(share), Vec2(4));
-        const float light = 1.04f - 0.2f * (rim.x + rim.y) + 0.05f * (chance(column, row) - 0.5f);
-        return Vertex{onGround(at), at / kGrassTile, {light * (0.96f + 0.08f * chance(row, column)), light, light}};
+        const Vec2 rim = glm::pow(glm::abs(at / kHalfGround), Vec2(4));
+        const float mown = stripe % 2 ? 1 : 0.88f;
+        const float light = mown * (1.02f - 0.17f * (rim.x + rim.y) + 0.04f * (chance(column, row) - 0.5f));
+        return Vertex{onGround(at), at / kGrassTile, {light * (0.92f + 0.1f * chance(row, column)), light, light}};
     });
     return mesh;
 }
@@ -124,8 +125,8 @@ MeshData buildWear() {
 }  // namespace
 
 void addPitch(SceneObject& parent) {
-    const TexturePtr grass = makeTexture({paintPixels(kGrassPixels, kGrassPixels, grassAt), true});
-    const TexturePtr paint = makeTexture({.paint = paintPixels(32, 1, paintAt), .halvings = 2});
+    const TexturePtr grass = makeTexture({.paint = paintPixels(kGrassPixels, kGrassPixels, grassAt), .repeats = true, .interpolated = false});
+    const TexturePtr paint = makeTexture({.paint = paintPixels(48, 1, paintAt), .halvings = 3});
     SceneObject& pitch = parent.addChild("Pitch");
     pitch.add<MeshRenderer>(makeMesh(buildGrass), Material{.texture = grass, .pass = RenderPass::Ground});
     pitch.add<MeshRenderer>(makeMesh(buildWear), Material{.texture = makeSoftSpot(), .pass = RenderPass::Decal});

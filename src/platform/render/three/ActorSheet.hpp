@@ -10,7 +10,7 @@ namespace ozm::three {
 /// the tiles into the frame smooths their outlines for a fraction of what multisampling the frame would cost.
 class ActorSheet {
 public:
-    static constexpr int kSize = 1536;
+    static constexpr int kSize = 2048;
     static constexpr int kMagnification = 2;
 
     ActorSheet();

@@ -59,7 +59,8 @@ public:
         set(GL_TEXTURE_WRAP_S, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         set(GL_TEXTURE_WRAP_T, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         // Blending between two sizes would double the cost of every pixel.
-        set(GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        set(GL_TEXTURE_MIN_FILTER, texture.interpolated ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        set(GL_TEXTURE_MAG_FILTER, texture.interpolated ? GL_LINEAR : GL_NEAREST);
         set(GL_TEXTURE_MAX_LEVEL, texture.halvings);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -75,7 +76,7 @@ private:
 };
 
 GpuStore::GpuStore(Pictures& pictures)
-    : m_pictures(pictures), m_white(makeTexture({[](Pictures&) { return Bitmap{1, 1, {0xFFFFFFFF}}; }})) {}
+    : m_pictures(pictures), m_white(makeTexture({.paint = [](Pictures&) { return Bitmap{1, 1, {0xFFFFFFFF}}; }, .interpolated = false})) {}
 
 GpuStore::~GpuStore() = default;
 

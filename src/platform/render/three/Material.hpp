@@ -15,6 +15,8 @@ struct Texture {
     bool repeats = false;
     /// How often it may be halved for distant faces. An atlas stops before its parts run into each other.
     int halvings = 16;
+    /// Blending neighbouring pixels doubles the cost without a GPU, and grain or a blur does not need it.
+    bool interpolated = true;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
@@ -25,11 +27,11 @@ inline TexturePtr makeTexture(Texture texture) {
 
 /// When and how a mesh is drawn, first to last.
 enum class RenderPass {
-    Solid,
-    /// Has nothing beneath it, so it leaves no depth: what lies or stands on it never flickers or sinks in.
+    /// Hides nothing, so it knows no depth: what lies or stands on it never flickers or sinks in.
     Ground,
     /// Blended onto the ground: paint, shadows.
     Decal,
+    Solid,
     /// Solid, and small on screen. Its outline is smoothed even where the frame is not multisampled.
     Actor,
     /// Blended, from far to near, and visible from both sides.

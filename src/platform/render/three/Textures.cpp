@@ -49,11 +49,11 @@ std::function<Bitmap(Pictures&)> paintPixels(int width, int height, std::functio
 }
 
 TexturePtr makeSoftSpot() {
-    constexpr int kSize = 32;
+    constexpr int kSize = 128;
     const auto spot = [](Vec2 at) {
         return kWhite.withAlpha(1 - glm::smoothstep(0.1f, 0.48f, glm::distance(at, Vec2(0.5f))));
     };
-    return makeTexture({.paint = paintPixels(kSize, kSize, spot), .halvings = 2});
+    return makeTexture({.paint = paintPixels(kSize, kSize, spot), .halvings = 0, .interpolated = false});
 }
 
 }  // namespace ozm::three

@@ -72,7 +72,6 @@ private:
         glActiveTexture(GL_TEXTURE0);
         glFrontFace(GL_CW);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
     }
 
@@ -119,6 +118,7 @@ private:
         const RenderPass pass = draw.material.pass;
         const bool blended = pass == RenderPass::Decal || pass == RenderPass::Glass;
         setSwitch(GL_BLEND, blended);
+        setSwitch(GL_DEPTH_TEST, pass >= RenderPass::Solid);
         setSwitch(GL_CULL_FACE, !blended);
         glDepthMask(pass == RenderPass::Solid || pass == RenderPass::Actor);
         (draw.joints.empty() ? m_rigid : m_skinned).use(draw, worldToClip);
@@ -129,6 +129,7 @@ private:
     void paste(const MeshDraw& actor, const Viewport& tile) {
         constexpr float kSheetSize = ActorSheet::kSize;
         glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         m_rigid.use({.material{.textureOffset = Vec2(tile.x, tile.y) / kSheetSize}}, onto(actor.extent, actor.depth),
                     Vec2(tile.width, tile.height) / kSheetSize);
