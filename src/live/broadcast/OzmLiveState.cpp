@@ -57,8 +57,8 @@ void OzmLiveState::buildStadiums() {
     stadium::addGoals(ground);
 
     m_trmStadiumRoot = {object().addChild("Stadium3D"), object().addChild("Stadium2D", false)};
-    for (SceneObject* stadium : m_trmStadiumRoot) stadium::addLowerTier(*stadium, *m_crowd);
-    stadium::addUpperStands(*m_trmStadiumRoot[0], *m_crowd);
+    stadium::addFlatStands(*m_trmStadiumRoot[1], *m_crowd);
+    stadium::addStands(*m_trmStadiumRoot[0], *m_crowd);
     stadium::addCornerFlags(*m_trmStadiumRoot[0]);
 }
 

@@ -5,6 +5,7 @@ namespace ozm {
 /// Depth, bottom up. A widget with a layer is drawn there with all below it, outside its parents' clipping.
 enum class Layer {
     Background,
+    World,
     Screen,
     Bars,
     Popups,

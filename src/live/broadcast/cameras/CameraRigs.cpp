@@ -31,7 +31,7 @@ std::vector<Vec3> lapsOfHonour() {
     constexpr int kLaps = 4;
     std::vector<Vec3> points;
     for (float degrees = 30; degrees <= kLaps * 360; degrees += 30) {
-        points.emplace_back(56 * std::sin(glm::radians(degrees)), 11, 44 * std::cos(glm::radians(degrees)));
+        points.emplace_back(50 * std::sin(glm::radians(degrees)), 9, 36 * std::cos(glm::radians(degrees)));
     }
     return points;
 }

@@ -44,13 +44,9 @@ public:
         const float down = place.y - row;
         if (seat % kSeatsPerBlock == 0) return Color::rgb(0x7C8696).mixed(kBlack, 0.5f * std::fmod(down * 2, 1.0f));
 
-        Color color = Color::rgb(0x1B3355).mixed(kBlack, 0.3f + 0.5f * down);
-        // People reach up into the row behind them, which is the one above in the picture.
-        for (const int owner : {row, row + 1}) {
-            const Spectator& person = m_people[owner % kCrowdTileRows * kSeats + seat];
-            if (person.present) color = over(color, person, place - Vec2(seat + 0.5f, owner) - person.shift);
-        }
-        return color;
+        const Color backrest = Color::rgb(0x1B3355).mixed(kBlack, 0.3f + 0.5f * down);
+        const Spectator& person = m_people[row * kSeats + seat];
+        return person.present ? over(backrest, person, place - Vec2(seat + 0.5f, row) - person.shift) : backrest;
     }
 
 private:
@@ -63,7 +59,7 @@ private:
         const float keenness = draw();
         return {.present = draw() < 0.95f,
                 .armsUp = keenness < (beat == 0 ? 0.07f : 0.7f),
-                .shift{0.2f * (draw() - 0.5f), -0.3f * draw() - (jumping ? 0.25f : 0)},
+                .shift{0.2f * (draw() - 0.5f), 0.1f * draw() + (jumping ? 0.12f : beat == 0 ? 0.16f : 0.3f)},
                 .shirt = (loyalty < 0.4f ? home : loyalty < 0.5f ? away : coat).mixed(kBlack, 0.35f * draw()),
                 .skin = paletteColor(kCostumeColors, draw() * kFirstHairColor).mixed(kBlack, 0.12f),
                 .hair = paletteColor(kCostumeColors, kFirstHairColor + draw() * keenness * 7)};
@@ -75,9 +71,9 @@ private:
             const Vec2 offset = (Vec2{std::abs(at.x), at.y} - centre) / radii;
             return offset.x * offset.x + offset.y * offset.y < 1;
         };
-        if (within({0, 0.1f}, {0.19f, 0.25f})) return at.y < 0.02f ? person.hair : person.skin;
-        if (person.armsUp && within({0.36f, 0.1f}, {0.08f, 0.5f})) return at.y < 0 ? person.skin : person.shirt;
-        if (within({0, 0.95f}, {0.45f, 0.66f})) return person.shirt.mixed(kBlack, 0.6f * (at.y - 0.3f));
+        if (within({0, 0}, {0.18f, 0.14f})) return at.y < -0.05f ? person.hair : person.skin;
+        if (person.armsUp && within({0.34f, 0.02f}, {0.08f, 0.3f})) return at.y < 0 ? person.skin : person.shirt;
+        if (within({0, 0.5f}, {0.46f, 0.4f})) return person.shirt.mixed(kBlack, 0.8f * (at.y - 0.1f));
         return behind;
     }
 

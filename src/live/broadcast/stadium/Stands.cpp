@@ -12,7 +12,7 @@ namespace {
 using namespace three;
 
 constexpr float kCornerRadius = 9;
-constexpr int kCornerSteps = 8;
+constexpr int kCornerSteps = 6;
 
 /// A place on the rounded line that the stands follow, at the front wall.
 struct Station {
@@ -50,33 +50,63 @@ constexpr Color grey(float light) {
     return {light, light, light * 1.06f};
 }
 
-/// Runs the face between two edges right round the ground. Its texture repeats every `tileLength` metres.
-void addRing(MeshData& mesh, const Edge& upper, const Edge& lower, float tileLength = 1, int rows = 1) {
-    const std::vector<Station> all = stations();
-    const float middle = (upper.back + lower.back) / 2;
+constexpr Edge kFrontRow{0, 1.2f, grey(1)};
+constexpr Edge kBackRow{17, 9.5f, grey(0.68f)};
+
+Edge between(const Edge& from, const Edge& to, float share) {
+    return {std::lerp(from.back, to.back, share), std::lerp(from.height, to.height, share),
+            from.color.mixed(to.color, share)};
+}
+
+/// The texture's u at each station, for a whole number of tiles round a line `back` behind the front wall.
+std::vector<float> tilesAlong(const std::vector<Station>& all, float back, float tileLength) {
     std::vector<float> along{0};
     for (std::size_t i = 1; i < all.size(); ++i) {
-        along.push_back(along.back() + glm::distance(all[i - 1].point(middle, 0), all[i].point(middle, 0)));
+        along.push_back(along.back() + glm::distance(all[i - 1].point(back, 0), all[i].point(back, 0)));
     }
     const float tilesPerMetre = std::round(along.back() / tileLength) / along.back();
+    for (float& distance : along) distance *= tilesPerMetre;
+    return along;
+}
+
+/// The face between two edges, right round the ground. Its texture repeats every `tileLength` metres.
+MeshData buildRing(const Edge& upper, const Edge& lower, float tileLength, int rows) {
+    const std::vector<Station> all = stations();
+    const std::vector<float> along = tilesAlong(all, (upper.back + lower.back) / 2, tileLength);
+    MeshData mesh;
     mesh.addSheet(static_cast<int>(all.size()) - 1, rows, [&](int column, int row) {
         const float down = static_cast<float>(row) / rows;
-        return Vertex{all[column].point(std::lerp(upper.back, lower.back, down), std::lerp(upper.height, lower.height, down)),
-                      {along[column] * tilesPerMetre, down}, upper.color.mixed(lower.color, down)};
+        const Edge edge = between(upper, lower, down);
+        return Vertex{all[column].point(edge.back, edge.height), {along[column], down}, edge.color};
     });
+    return mesh;
+}
+
+/// In the lower tier each row is an upright strip, so that people sit up straight from wherever they are seen.
+MeshData buildRows() {
+    constexpr float kRowHeight = 0.85f;
+    /// A strip reaches this many rows down, behind the one in front of it.
+    constexpr float kReach = 1.4f;
+    const std::vector<Station> all = stations();
+    const std::vector<float> along = tilesAlong(all, kBackRow.back / 2, kCrowdTileLength);
+    MeshData mesh;
+    for (int row = kCrowdTileRows - 1; row >= 0; --row) {
+        const Edge seat = between(kBackRow, kFrontRow, (row + 0.7f) / kCrowdTileRows);
+        mesh.addSheet(static_cast<int>(all.size()) - 1, 1, [&](int column, int foot) {
+            return Vertex{all[column].point(seat.back, seat.height + kRowHeight * (0.6f - kReach * foot)),
+                          {along[column], (row + kReach * foot) / kCrowdTileRows}, seat.color};
+        });
+    }
+    return mesh;
 }
 
 MeshRenderer& addRing(SceneObject& parent, Edge upper, Edge lower, TexturePtr texture = {}, float tileLength = 1,
                       int rows = 1) {
-    const MeshPtr mesh = makeMesh([=] {
-        MeshData ring;
-        addRing(ring, upper, lower, tileLength, rows);
-        return ring;
-    });
+    const MeshPtr mesh = makeMesh([=] { return buildRing(upper, lower, tileLength, rows); });
     return parent.add<MeshRenderer>(mesh, Material{std::move(texture)});
 }
 
-void addTier(SceneObject& parent, Crowd& crowd, Edge upper, Edge lower) {
+void addSlope(SceneObject& parent, Crowd& crowd, Edge upper, Edge lower) {
     crowd.fill(addRing(parent, upper, lower, {}, kCrowdTileLength, 4));
 }
 
@@ -117,17 +147,16 @@ void addFloodlights(SceneObject& parent) {
 
 }  // namespace
 
-void addLowerTier(SceneObject& parent, Crowd& crowd) {
-    SceneObject& tier = parent.addChild("LowerTier");
-    addRing(tier, {0, 1.2f, Color::rgb(0x1B3355)}, {0, 0, Color::rgb(0x0A1424)});
-    addTier(tier, crowd, {17, 9.5f, grey(0.68f)}, {0, 1.2f, grey(0.98f)});
-    addRing(tier, {20.5f, 9.5f, Color::rgb(0x0A1424)}, {17, 9.5f, Color::rgb(0x222C3C)});
+void addFlatStands(SceneObject& parent, Crowd& crowd) {
+    addSlope(parent, crowd, kBackRow, kFrontRow);
 }
 
-void addUpperStands(SceneObject& parent, Crowd& crowd) {
-    SceneObject& stands = parent.addChild("UpperStands");
+void addStands(SceneObject& parent, Crowd& crowd) {
+    SceneObject& stands = parent.addChild("Stands");
+    addRing(stands, {0, 1.2f, Color::rgb(0x1B3355)}, {0, 0, Color::rgb(0x0A1424)});
+    crowd.fill(stands.add<MeshRenderer>(makeMesh(buildRows), Material{}));
     addRing(stands, {20.5f, 13, kWhite}, {20.5f, 9.5f, kWhite}, tiled("stadium/boxes"), 28);
-    addTier(stands, crowd, {37, 24, grey(0.3f)}, {20.5f, 13, grey(0.7f)});
+    addSlope(stands, crowd, {37, 24, grey(0.3f)}, {20.5f, 13, grey(0.7f)});
     addRing(stands, {kRoofEdge, kRoofHeight, kWhite}, {37, 24, grey(0.4f)}, tiled("stadium/roof"), 12);
     addRing(stands, {kRoofEdge, kRoofHeight + 1.6f, Color::rgb(0x6A7C98)}, {kRoofEdge, kRoofHeight, Color::rgb(0x2C4A74)});
     addFloodlights(stands);

@@ -4,9 +4,9 @@
 
 namespace ozm::stadium {
 
-/// The seats nearest the pitch, all the way round.
-void addLowerTier(SceneObject& parent, Crowd& crowd);
-/// The boxes, the upper tier, the roof with its floodlights, and the night sky.
-void addUpperStands(SceneObject& parent, Crowd& crowd);
+/// The lower tier as a plain slope, which is all that shows from straight above.
+void addFlatStands(SceneObject& parent, Crowd& crowd);
+/// Two tiers with the boxes between them, the roof with its floodlights, and the night sky.
+void addStands(SceneObject& parent, Crowd& crowd);
 
 }  // namespace ozm::stadium

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "live/broadcast/OzmLiveObject.hpp"
+
+namespace ozm {
+
+/// What a name tag is anchored to: its target, or for the top camera a point high over the pitch beside it.
+enum class TagPivot { Target, AbovePitch };
+
+/// Keeps its object, which is laid out at the centre of the screen, over a point of the 3D world.
+class OzmHUDFollowTarget : public OzmLiveObject {
+public:
+    OzmHUDFollowTarget(OzmLiveState& state, SceneObject& target) : OzmLiveObject(state), m_target(target) {}
+
+    TagPivot m_iType = TagPivot::Target;
+    /// Hears when the target comes into the picture or leaves it.
+    std::function<void(bool isVisible)> onChange;
+
+    bool isVisible() const { return m_isVisible == true; }
+
+    void lateUpdate() override;
+
+private:
+    Handle<SceneObject> m_target;
+    std::optional<bool> m_isVisible;
+};
+
+}  // namespace ozm
