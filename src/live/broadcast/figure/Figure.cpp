@@ -61,11 +61,10 @@ void Figure::show(FrameBuilder& frame) const {
 
     const Skeleton posed = skeleton((1 - stepProgress(scene().clock())) * stepLength);
     const MeshPtr& body = m_parts->bodies[static_cast<std::size_t>(m_appearance.face.hair)][size > kNearSize];
-    frame.add({body, {.texture = m_texture, .pass = RenderPass::Actor, .lit = true}, toWorld, posed.skinMatrices()},
-              boundsOf(posed));
-    frame.add({.mesh = m_parts->shadow,
-               .material{.texture = m_parts->softSpot, .pass = RenderPass::Decal},
-               .joints = castShadow(posed, toWorld)});
+    const Material skin{.texture = m_texture, .pass = RenderPass::Actor, .lit = true};
+    const Material shade{.texture = m_parts->softSpot, .pass = RenderPass::Decal};
+    frame.add({body, skin, toWorld, posed.skinMatrices()}, boundsOf(posed));
+    frame.add({m_parts->shadow, shade, glm::mat4(1), castShadow(posed, toWorld)});
 }
 
 }  // namespace ozm::figure

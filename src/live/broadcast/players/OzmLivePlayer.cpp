@@ -151,6 +151,7 @@ void OzmLivePlayer::park() {
     m_pData.kPos = {3.0f * m_iIndex - 70, -100, 40};
     m_pData.kQuternion = {0, -9.5f, 0, 0.35f};
     m_bIsForcePos = m_bIsForceRot = false;
+    m_hud->SetHUDEnable(false);  // the top camera would show the tag of a player who was taken off
     follow();
 }
 
