@@ -59,6 +59,7 @@ protected:
         camera.priority = 9;
         camera.fieldOfView = 42;
         rig.state().m_hudRoot->setActive(false);
+rig.director->mMinimap->SetVisible(false);
 
         Bitmap sheet = picture();
         for (int cell = 0; cell < 2 * kColumns; ++cell) {

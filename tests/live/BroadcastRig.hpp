@@ -14,7 +14,6 @@
 #include "live/engine/OzmLiveMarshalling.hpp"
 #include "platform/device/Stage.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
-#include "starvane/Sides.hpp"
 
 namespace ozm {
 
@@ -55,8 +54,8 @@ public:
     /// Starts a new match with the same models.
     void kickOff(int seed) {
         setenv("STARVANE_SEED", std::to_string(seed).c_str(), 1);
-        giveSide(0, starvane::makeSide(90, starvane::k433));
-        giveSide(1, starvane::makeSide(75));
+        giveSide(0, 90);
+        giveSide(1, 75);
         OzmLiveMarshalling::Interface_CreateFootballGame();
         unsetenv("STARVANE_SEED");
 
@@ -88,10 +87,19 @@ public:
     std::vector<Handle<OzmLivePlayer>> models;
 
 private:
-    static void giveSide(int team, const starvane::Side& side) {
+    /// A 4-4-2 with every ability at one level.
+    static void giveSide(int team, int level) {
+        constexpr STRUCT_POSITION kCells[]{{2, 5}, {0, 4}, {1, 4}, {3, 4}, {4, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}, {1, 0}, {3, 0}};
+        OZM_TACTICS tactics;
+        for (int slot = 0; slot < starvane::kStarters; ++slot) {
+            const int corner = kCells[slot].byY == 4 ? 0 : 4 + slot % 4;
+            tactics.krgPlayer[slot] = {kCells[slot], kCells[slot], {3, 3, 2, 5, 2, 2, 3, 4, 5, 2, 3, 3, 1, 2, 1, 3, 2, 1}, {1, 0, corner}};
+        }
         OzmLiveMarshalling::Interface_SetClubData(team, {});
-        OzmLiveMarshalling::Interface_SetArticlesData(team, side.tactics);
-        for (const OZM_PLAYER& player : side.players) OzmLiveMarshalling::Interface_SetPRData(team, player);
+        OzmLiveMarshalling::Interface_SetArticlesData(team, tactics);
+        OZM_PLAYER player{.iHeight = 180};
+        player.aiAbility.fill(level);
+        for (int slot = 0; slot < starvane::kSquadSize; ++slot) OzmLiveMarshalling::Interface_SetPRData(team, player);
     }
 
     static void dress(OzmLivePlayer& model) {

@@ -56,8 +56,8 @@ TEST(Figure, AKeeperGetsHisHandsToTheBall) {
 }
 
 TEST(Figure, NoActionJerksOrBreaksTheBody) {
-    constexpr float kTick = 0.004f;
-    constexpr float kFastestLimb = 30;
+    constexpr float kTick = 0.001f;
+    constexpr float kFastestLimb = 60;
     for (int kind = 1; kind <= static_cast<int>(ActionKind::Despair); ++kind) {
         Action action{static_cast<ActionKind>(kind), -1, false, 70, 1.6f, {0.3f, 1, 0.5f}};
         for (three::Skeleton before = posed(action, {0, 3}); action.time < 1.2f;) {

@@ -50,7 +50,7 @@ public:
 };
 
 OzmTweenCamera& addFlights(OzmLiveState& state) {
-    SceneObject& rig = state.object().addChild("Flights");
+    SceneObject& rig = state.object().addChild("Flights", false);
     SceneObject& actor = rig.addChild("Actor", false);
     addLens(actor, 36, Flight).subject = rig.addChild("Subject").add<FlightSubject>(state).object();
 
@@ -63,6 +63,7 @@ OzmTweenCamera& addFlights(OzmLiveState& state) {
                           goalKickPath(1),
                           goalKickPath(-1),
                           lapsOfHonour()};
+    rig.setActive(true);
     return flights;
 }
 
@@ -85,14 +86,14 @@ SceneObject& addMount(OzmLiveState& state, std::string name, Vec3 position, floa
 }  // namespace
 
 OzmLiveCamera& addFollowingCamera(OzmLiveState& state) {
-    SceneObject& mount = addMount(state, "Dynamic1", {0, 16, 38}, 33);
+    SceneObject& mount = addMount(state, "Dynamic1", {0, 16, 39}, 33);
     // The lens is tilted up on its mount, which brings the far stand into the picture.
     SceneObject& lens = mount.addChild("Lens");
     lens.rotation.x = -11;
-    auto& camera = mount.add<OzmLiveCamera>(state, eLiveCamMode::Dynamic1, addLens(lens, 26, Broadcast));
-    camera.m_trmCamPos = addGuide(state, {0, 4, -22}, {3.6f, 1, 2.5f});
+    auto& camera = mount.add<OzmLiveCamera>(state, eLiveCamMode::Dynamic1, addLens(lens, 28, Broadcast));
+    camera.m_trmCamPos = addGuide(state, {0, 4, -2}, {3.6f, 1, 1.7f});
     camera.m_limitForward = 0;
-    camera.m_limitHeight = 6;
+    camera.m_limitHeight = 7;
     camera.m_tweenCam = addFlights(state);
     return camera;
 }
@@ -116,9 +117,9 @@ OzmLiveCamera& addTopCamera(OzmLiveState& state) {
 
 three::Camera& addCloseUpCamera(SceneObject& player) {
     SceneObject& subject = player.addChild("CloseUpSubject");
-    subject.position.y = 1.25f;
+    subject.position.y = 1.1f;
     SceneObject& mount = player.addChild("CloseUp", false);
-    mount.position = {1.3f, 1.15f, 3.7f};
+    mount.position = {1.4f, 1.1f, 4};
     three::Camera& camera = addLens(mount, 38, CloseUp);
     camera.subject = subject;
     return camera;

@@ -2,6 +2,7 @@
 
 #include "live/broadcast/LiveMath.hpp"
 #include "live/broadcast/OzmLiveState.hpp"
+#include "live/broadcast/overlay/OzmHUDDisplay.hpp"
 #include "live/broadcast/players/OzmLiveBall.hpp"
 #include "live/broadcast/players/OzmLivePlayer.hpp"
 #include "platform/scene/Scene.hpp"
@@ -87,11 +88,16 @@ void OzmLiveCamera::fly(eTweenCameraworks path) {
 
 void OzmLiveCamera::showCloseUp() {
     m_lastPlayer = state().modelOf(state().m_State.mainPlayerIndex);
-    if (m_lastPlayer) m_curCamera = m_lastPlayer->celebrateInCloseUp();
+    if (!m_lastPlayer) return;
+    m_curCamera = m_lastPlayer->celebrateInCloseUp();
+    // The tags of the players behind him would hang in front of his face.
+    state().m_hudRoot->setTagsClear(true);
 }
 
 void OzmLiveCamera::endCloseUp() {
-    if (m_lastPlayer) m_lastPlayer->hideCloseUp();
+    if (!m_lastPlayer) return;
+    m_lastPlayer->hideCloseUp();
+    state().m_hudRoot->setTagsClear(false);
     m_lastPlayer = {};
 }
 

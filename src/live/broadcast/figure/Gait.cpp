@@ -71,7 +71,7 @@ float Gait::hipDrop(float phase) const {
     // A walker is highest as he passes over his foot, and a runner lowest.
     const float overFoot = std::cos(4 * kPi * (phase - m_contact / 2));
     const float walking = 0.055f * m_contactLength * (1 - 0.7f * overFoot);
-    return glm::mix(walking, 0.035f + 0.03f * overFoot, m_running);
+    return glm::mix(walking, 0.052f + 0.026f * overFoot, m_running);
 }
 
 Pose Gait::pose(const Pose& standing, float phase) const {

@@ -13,6 +13,8 @@ namespace ozm {
 class OzmHUDRoot : public Component {
 public:
     Handle<Prefab> tagTemplate = part("tag");
+
+    void setTagsClear(bool clear) { Widget::of(object())->setAlpha(clear ? 0 : 1); }
 };
 
 /// The parts of one name tag.

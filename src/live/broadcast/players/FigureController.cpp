@@ -15,6 +15,7 @@ using figure::ActionKind;
 
 /// Anything faster was put down somewhere else, and did not run there.
 constexpr float kFastestRun = 14;
+constexpr float kStandingPace = 0.5f;
 /// Shares a second by which stances and actions come and go.
 constexpr float kStanceRate = 7;
 constexpr float kActionInRate = 16;
@@ -131,12 +132,14 @@ void FigureController::takeStance(float seconds) {
 void FigureController::celebrate(float seconds) {
     const float share = seconds * kStanceRate;
     const bool cheering = m_animator->getBool("Cheering");
-    // Once triggered, his own celebration lasts for as long as he cheers.
-    const bool celebrating = m_animator->takeTrigger("Trigger_Celemony") || (cheering && m_motion.celebrating > 0.05f);
-    const bool onTheSpot = cheering && m_animator->getInteger("CelemonyType") == 0;
-    m_motion.celebrating = approach(m_motion.celebrating, celebrating || onTheSpot ? 1.0f : 0.0f, share);
+    // Once triggered, the scorer's own celebration lasts for as long as he cheers. The others join in
+    // when they have come to a stop.
+    m_isScorer = m_animator->takeTrigger("Trigger_Celemony") || (cheering && m_isScorer);
+    const bool onTheSpot = cheering && glm::length(m_motion.velocity) < kStandingPace;
+    const float kind = m_isScorer && !onTheSpot ? m_animator->getFloat("CelemonyType") : 0;
+    m_motion.celebrating = approach(m_motion.celebrating, m_isScorer || onTheSpot ? 1.0f : 0.0f, share);
     m_motion.cheering = approach(m_motion.cheering, cheering ? 1.0f : 0.0f, share);
-    m_motion.celebration = approach(m_motion.celebration, m_animator->getFloat("CelemonyType"), share);
+    m_motion.celebration = approach(m_motion.celebration, kind, share);
 }
 
 Action FigureController::askedAction() const {

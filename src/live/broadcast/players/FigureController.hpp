@@ -45,6 +45,7 @@ private:
     figure::Motion& m_motion;
     Vec3 m_lastPosition{};
     float m_lastHeading = 0;
+    bool m_isScorer = false;
 };
 
 }  // namespace ozm
