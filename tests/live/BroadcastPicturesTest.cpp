@@ -99,7 +99,7 @@ TEST_F(BroadcastPictures, SetPiecesAndASave) {
     shot("goal-kick");
     await(ePlayState::Corners);
     await(ePlayState::PlayIng);
-    rig.play(0.4f);
+    await([&] { return std::abs(rig.state().m_Ball->GetPosition().z) < 9; });
     shot("corner");
     awaitPlayer([](const sPlayerData& keeper) {
         const bool diving = keeper.eAnimState == eAnimStateType::GK_CATCH_MOVE || keeper.eAnimState == eAnimStateType::GK_PUNCH;

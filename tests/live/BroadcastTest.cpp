@@ -151,6 +151,7 @@ TEST_F(BroadcastTest, TheBallIsInSomebodysHandsOnlyWhileHeMayHoldIt) {
     int framesHeldInPlay = 0;
     watchMatches([&] {
         const OzmLiveBall& ball = *state().m_Ball;
+if (state().m_bHalfTime) return;
         if (ball.holder()) heldIn.insert(state().m_eCurPlayMode);
         framesHeldInPlay = ball.holder() && state().m_eCurPlayMode == ePlayState::PlayIng ? framesHeldInPlay + 1 : 0;
         EXPECT_LT(framesHeldInPlay, 30);

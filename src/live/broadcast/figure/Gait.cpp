@@ -11,7 +11,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kWalkingContact = 0.6f;
 constexpr float kLongestContact = 0.78f;
-constexpr float kLongestSideContact = 0.45f;
+constexpr float kLongestSideContact = 0.5f;
 /// A foot lands a little ahead of the hips and leaves further behind them.
 constexpr float kLandingShare = 0.42f;
 
@@ -26,7 +26,7 @@ Gait::Gait(Vec2 velocity)
       m_forwards(ramp(m_direction.z, 0, 0.8f)) {
     const float shortSteps = 1 + 0.35f * (1 - m_forwards);
     m_cadence = (0.85f + 0.105f * m_speed + 0.14f * m_running) * shortSteps;
-    const float longest = glm::mix(kLongestSideContact, kLongestContact, m_direction.z * m_direction.z);
+    const float longest = glm::mix(kLongestSideContact, kLongestContact, m_forwards);
     m_contactLength = std::min(longest, m_speed * kWalkingContact / m_cadence);
     m_contact = m_speed > 0 ? m_contactLength * m_cadence / m_speed : kWalkingContact;
 }

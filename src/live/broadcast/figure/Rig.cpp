@@ -12,6 +12,8 @@ constexpr Vec3 kAhead{0, 0, 1};
 
 constexpr float kPalmHeight = 0.81f;
 constexpr float kHalfGrip = 0.13f;
+/// A limb never locks, because its hinge would snap the last few centimetres.
+constexpr float kStraightest = 0.994f;
 
 /// Two bones and the hinge between them.
 struct Limb {
@@ -36,7 +38,7 @@ void bend(Skeleton& skeleton, const Limb& limb, Vec3 target, Vec3 bulge) {
     const float lower = kRest[limb.lower].position.y - limb.tipHeight;
     const Vec3 toTarget = target - skeleton.position(limb.upper);
     const Vec3 along = glm::normalize(toTarget);
-    const float distance = std::clamp(glm::length(toTarget), 0.12f, (upper + lower) * 0.999f);
+    const float distance = std::clamp(glm::length(toTarget), 0.12f, (upper + lower) * kStraightest);
 
     const Vec3 axis = glm::normalize(glm::cross(along, bulge));
     const float toHinge = (upper * upper - lower * lower + distance * distance) / (2 * distance);
