@@ -9,6 +9,7 @@ namespace ozm::figure {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kLegLength = 0.84f;
 constexpr float kWalkingContact = 0.6f;
 constexpr float kLongestContact = 0.78f;
 constexpr float kLongestSideContact = 0.5f;
@@ -81,7 +82,10 @@ Pose Gait::pose(const Pose& standing, float phase) const {
     const float twist = swing * m_forwards * (4 * m_moving + 5 * m_running);
 
     Pose pose = standing;
-    pose.hips.y -= hipDrop(phase);
+    // He runs low enough for his foot to reach the ground where it lands.
+    const float landing = m_contactLength * kLandingShare + 0.1f * std::abs(m_direction.x) * m_moving;
+    const float highest = kAnkleHeight + std::sqrt(kLegLength * kLegLength - landing * landing) + hipDrop(0);
+    pose.hips.y = std::min(pose.hips.y, highest) - hipDrop(phase);
     pose.pelvisTurn += Vec3{lean * 0.7f, -twist, -5 * m_direction.x * m_running};
     pose.chestTurn += Vec3{lean * 0.4f, twist * 2.3f, 0};
     pose.headTurn += Vec3{-lean * 0.8f, -twist * 1.3f, 0};

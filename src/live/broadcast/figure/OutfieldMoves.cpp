@@ -23,7 +23,8 @@ FootPose planted(float time, float speed) {
 /// Steers the right foot, and the hips after it, to where the ball really is around the contact.
 void meetBall(Pose& pose, const Action& action) {
     const Vec3 reachable = glm::clamp(action.ball, {-0.6f, 0.15f, 0}, {0.8f, 1.0f, 1.1f});
-    const Vec3 offset = (reachable - kUsualBall) * ramp(std::abs(action.time), 0.2f, 0);
+    Vec3 offset = (reachable - kUsualBall) * ramp(std::abs(action.time), 0.2f, 0);
+    offset.y *= ramp(action.time, -0.09f, 0);  // the foot rises only once it has swung past the hip
     pose.rightFoot.ankle += offset;
     pose.hips += Vec3{offset.x * 0.4f, -0.15f * std::max(offset.z, 0.0f), offset.z * 0.5f};
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::array kIdleSeconds{3.6f, 4.6f, 3.3f, 4.3f};
 constexpr float kCatchDistance = 2;
+constexpr float kLostDistance = 3;
 constexpr float kFeintDistance = 0.5f;
 constexpr float kLookWeightPerMetre = 0.05f;
 
@@ -41,6 +42,8 @@ void OzmLiveAnimCtrl::drive(const sPlayerData& data) {
         releaseBall();
         m_kAnimator.setBool("IsCatchBall", false);
     }
+    // A catch can fail after it has begun, and the ball must then be seen to go on.
+    if (m_fDistOfBall > kLostDistance) releaseBall();
     look();
 }
 
