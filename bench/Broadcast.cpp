@@ -97,7 +97,9 @@ void twentyMatches(benchmark::State& state) {
     state.counters["after_20_MB"] = residentMegabytes();
 }
 
-BENCHMARK_CAPTURE(wholeMatch, following_camera, eLiveCamMode::Dynamic1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(wholeMatch, following_camera, eLiveCamMode::Dynamic1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(wholeMatch, sliding_camera, eLiveCamMode::Static1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(twentyMatches)->Iterations(20)->Unit(benchmark::kSecond);
 

@@ -43,7 +43,9 @@ protected:
     }
 
     OzmLivePlayer& awaitPlayer(const std::function<bool(const sPlayerData&)>& condition) {
-        const auto find = [&] { return std::ranges::find_if(rig.models, condition, [](auto& model) { return model->m_pData; }); };
+        const auto find = [&] {
+            return std::ranges::find_if(rig.models, condition, [](auto& model) { return model->m_pData; });
+        };
         await([&] { return find() != rig.models.end(); });
         return **(find() == rig.models.end() ? rig.models.begin() : find());
     }
@@ -59,14 +61,15 @@ protected:
         camera.priority = 9;
         camera.fieldOfView = 42;
         rig.state().m_hudRoot->setActive(false);
-rig.director->mMinimap->SetVisible(false);
+        rig.director->mMinimap->SetVisible(false);
 
         Bitmap sheet = picture();
         for (int cell = 0; cell < 2 * kColumns; ++cell) {
             const Bitmap frame = picture();
             for (int y = 0; y < kCell.height; ++y) {
                 const int from = (kCell.height / 2 + y) * kFrame.width + (kFrame.width - kCell.width) / 2;
-                const int to = (cell / kColumns * kCell.height + y) * kFrame.width + cell % kColumns * kCell.width;
+                const int to =
+                    (cell / kColumns * kCell.height + y) * kFrame.width + cell % kColumns * kCell.width;
                 std::copy_n(&frame.pixels[from], kCell.width, &sheet.pixels[to]);
             }
             for (int step = 0; step < gap; ++step) rig.stage.step();
@@ -75,7 +78,8 @@ rig.director->mMinimap->SetVisible(false);
         save(sheet, name);
     }
 
-    LogCapture log{[](LogLevel level, const std::string& line) { EXPECT_NE(level, LogLevel::Error) << line; }};
+    LogCapture log{
+        [](LogLevel level, const std::string& line) { EXPECT_NE(level, LogLevel::Error) << line; }};
     Photographer photographer;
     int seed = 1;
     BroadcastRig rig{seed};
@@ -86,7 +90,8 @@ TEST_F(BroadcastPictures, KickOffAndEachCamera) {
     shot("kick-off");
     await([&] { return rig.state().m_Ball->GetPosition().x < -30 && rig.state().m_State.iBallPlayer != 0; });
     shot("camera-dynamic");
-    for (const auto& [mode, name] : {std::pair{eLiveCamMode::Static1, "camera-static"}, {eLiveCamMode::Top, "camera-top"}}) {
+    for (const auto& [mode, name] :
+         {std::pair{eLiveCamMode::Static1, "camera-static"}, {eLiveCamMode::Top, "camera-top"}}) {
         rig.state().SetCurCamera(mode);
         rig.play(1.5f);
         shot(name);
@@ -102,14 +107,17 @@ TEST_F(BroadcastPictures, SetPiecesAndASave) {
     await([&] { return std::abs(rig.state().m_Ball->GetPosition().z) < 9; });
     shot("corner");
     awaitPlayer([](const sPlayerData& keeper) {
-        const bool diving = keeper.eAnimState == eAnimStateType::GK_CATCH_MOVE || keeper.eAnimState == eAnimStateType::GK_PUNCH;
+        const bool diving = keeper.eAnimState == eAnimStateType::GK_CATCH_MOVE ||
+                            keeper.eAnimState == eAnimStateType::GK_PUNCH;
         return diving && keeper.iAnimParamEx >= 0 && std::abs(keeper.fAnimStateParam1) > 40;
     });
     shot("save");
 }
 
 TEST_F(BroadcastPictures, AGoalItsCloseUpAndTheEnd) {
-    await([&] { return rig.state().m_eCurPlayMode == ePlayState::Goal && rig.state().m_State.iCelemonyType == 0; });
+    await([&] {
+        return rig.state().m_eCurPlayMode == ePlayState::Goal && rig.state().m_State.iCelemonyType == 0;
+    });
     rig.play(0.3f);
     shot("goal");
     await(ePlayState::Celemony);
@@ -122,7 +130,8 @@ TEST_F(BroadcastPictures, AGoalItsCloseUpAndTheEnd) {
 
 TEST_F(BroadcastPictures, StripsOfARunAndAShot) {
     await(ePlayState::PlayIng);
-    strip(awaitPlayer([](const sPlayerData& data) { return std::hypot(data.kVal[0], data.kVal[2]) > 7; }), 2, "run");
+    strip(awaitPlayer([](const sPlayerData& data) { return std::hypot(data.kVal[0], data.kVal[2]) > 7; }), 2,
+          "run");
     strip(awaitPlayer([](const sPlayerData& data) {
               return data.eAnimState == eAnimStateType::KICK && data.iAnimParamEx < -180 &&
                      data.fAnimStateParam1 == static_cast<float>(eAnimKick::INSTEPKICK01);

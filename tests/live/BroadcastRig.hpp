@@ -39,11 +39,14 @@ public:
     explicit BroadcastRig(int seed) {
         stage.scene().random().reseed(seed);
         director = stage.scene().root().addChild("Director").add<Director>();
-        director->roleOf = [](int, int id) { return id == kCaptain ? eOzmRolePos::Captain : eOzmRolePos::None; };
+        director->roleOf = [](int, int id) {
+            return id == kCaptain ? eOzmRolePos::Captain : eOzmRolePos::None;
+        };
         SceneObject& minimap = Layouts::current().instantiate("live/OzmLiveMinimap", stage.scene().root());
         minimap.position.y = -280;
         director->mMinimap = require<OzmLiveMinimap>(minimap);
-        for (int index = 0; index < 2 * starvane::kSquadSize; ++index) models.emplace_back(state().addPlayerModel(index));
+        for (int index = 0; index < 2 * starvane::kSquadSize; ++index)
+            models.emplace_back(state().addPlayerModel(index));
         kickOff(seed);
     }
 
@@ -89,17 +92,22 @@ public:
 private:
     /// A 4-4-2 with every ability at one level.
     static void giveSide(int team, int level) {
-        constexpr STRUCT_POSITION kCells[]{{2, 5}, {0, 4}, {1, 4}, {3, 4}, {4, 4}, {0, 2}, {1, 2}, {3, 2}, {4, 2}, {1, 0}, {3, 0}};
+        constexpr STRUCT_POSITION kCells[]{{2, 5}, {0, 4}, {1, 4}, {3, 4}, {4, 4}, {0, 2},
+                                           {1, 2}, {3, 2}, {4, 2}, {1, 0}, {3, 0}};
         OZM_TACTICS tactics;
         for (int slot = 0; slot < starvane::kStarters; ++slot) {
             const int corner = kCells[slot].byY == 4 ? 0 : 4 + slot % 4;
-            tactics.krgPlayer[slot] = {kCells[slot], kCells[slot], {3, 3, 2, 5, 2, 2, 3, 4, 5, 2, 3, 3, 1, 2, 1, 3, 2, 1}, {1, 0, corner}};
+            tactics.krgPlayer[slot] = {kCells[slot],
+                                       kCells[slot],
+                                       {3, 3, 2, 5, 2, 2, 3, 4, 5, 2, 3, 3, 1, 2, 1, 3, 2, 1},
+                                       {1, 0, corner}};
         }
         OzmLiveMarshalling::Interface_SetClubData(team, {});
         OzmLiveMarshalling::Interface_SetArticlesData(team, tactics);
         OZM_PLAYER player{.iHeight = 180};
         player.aiAbility.fill(level);
-        for (int slot = 0; slot < starvane::kSquadSize; ++slot) OzmLiveMarshalling::Interface_SetPRData(team, player);
+        for (int slot = 0; slot < starvane::kSquadSize; ++slot)
+            OzmLiveMarshalling::Interface_SetPRData(team, player);
     }
 
     static void dress(OzmLivePlayer& model) {
@@ -111,7 +119,10 @@ private:
         model.m_iPlayerID = model.m_iIndex;
         model.SetCustume({.szName = card.szName.substr(card.szName.rfind(' ') + 1),
                           .szLevel = std::to_string(slot + 8),
-                          .ePos = slot == 0 ? GK : slot < 5 ? DF : slot < 9 ? MF : ST,
+                          .ePos = slot == 0  ? GK
+                                  : slot < 5 ? DF
+                                  : slot < 9 ? MF
+                                             : ST,
                           .licenseID = card.iID,
                           .height = card.iHeight,
                           .weight = card.iWeight,

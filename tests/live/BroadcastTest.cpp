@@ -75,9 +75,11 @@ TEST_F(BroadcastTest, TheDirectorCutsToFlightsAndCloseUpsAndKeepsTheBallInThePic
         if (state().m_eCurPlayMode == ePlayState::BeforeKickOff) {
             EXPECT_EQ(flight, eTweenCameraworks::Intro);
         } else if (state().m_eCurPlayMode == ePlayState::GoalKick) {
-            EXPECT_EQ(flight, ball.x > 0 ? eTweenCameraworks::Home_GoalKick : eTweenCameraworks::Away_GoalKick);
+            EXPECT_EQ(flight,
+                      ball.x > 0 ? eTweenCameraworks::Home_GoalKick : eTweenCameraworks::Away_GoalKick);
         } else if (state().m_eCurPlayMode == ePlayState::Celemony) {
-            const bool onScorer = state().modelOf(state().m_State.mainPlayerIndex)->object().contains(shownCamera()->object());
+            const bool onScorer =
+                state().modelOf(state().m_State.mainPlayerIndex)->object().contains(shownCamera()->object());
             EXPECT_EQ(onScorer, state().m_State.iCelemonyType == 0);
             sawCloseUp |= onScorer;
         } else if (state().m_eCurPlayMode == ePlayState::PlayIng) {
@@ -136,7 +138,8 @@ TEST_F(BroadcastTest, AModelIsDressedFromItsCardAndItsKit) {
     model.m_iGoals = 2;
     model.SetCustume({.licenseID = 60123, .height = 195, .weight = 90, .iUniformSet = 802});
     const sDataPlayerCustume head = OzmDataManager::inst().GetPlayerCustume(123);
-    EXPECT_EQ(model.figure().appearance().face, faceOf(head.iHairType, head.iHairColorCode, head.iSkinColorCode));
+    EXPECT_EQ(model.figure().appearance().face,
+              faceOf(head.iHairType, head.iHairColorCode, head.iSkinColorCode));
     EXPECT_EQ(model.figure().appearance().kit.shirt->color, kUniformColors[2].color);
     EXPECT_LT(glm::distance(model.figure().object().scale, {1.2f, 1.1f, 1}), 0.001f);
     EXPECT_EQ(model.m_iGoals, 0);
@@ -151,11 +154,13 @@ TEST_F(BroadcastTest, TheBallIsInSomebodysHandsOnlyWhileHeMayHoldIt) {
     int framesHeldInPlay = 0;
     watchMatches([&] {
         const OzmLiveBall& ball = *state().m_Ball;
-if (state().m_bHalfTime || state().m_eCurPlayMode != state().m_eLastPlayMode) return;
+        if (state().m_bHalfTime || state().m_eCurPlayMode != state().m_eLastPlayMode) return;
         if (ball.holder()) heldIn.insert(state().m_eCurPlayMode);
-        framesHeldInPlay = ball.holder() && state().m_eCurPlayMode == ePlayState::PlayIng ? framesHeldInPlay + 1 : 0;
+        framesHeldInPlay =
+            ball.holder() && state().m_eCurPlayMode == ePlayState::PlayIng ? framesHeldInPlay + 1 : 0;
         EXPECT_LT(framesHeldInPlay, 30);
-        EXPECT_LT(glm::distance(ball.GetPosition(), toVec3(ball.m_pData.kPos)), 5) << "in state " << static_cast<int>(state().m_eCurPlayMode);
+        EXPECT_LT(glm::distance(ball.GetPosition(), toVec3(ball.m_pData.kPos)), 5)
+            << "in state " << static_cast<int>(state().m_eCurPlayMode);
     });
     EXPECT_THAT(heldIn, testing::IsSupersetOf({ePlayState::GK_Catch, ePlayState::ThrowIn}));
 }
@@ -166,11 +171,14 @@ TEST_F(BroadcastTest, TagsAndDotsFollowTheirPlayersAndMarkTheCarrier) {
     play(0.04f);
     OzmHUDText& tag = *carrier.GetHUD().tag();
     EXPECT_EQ(tag.m_lblName->color(), OzmColorManager::m_NameColorFocus[carrier.m_iTeam]);
-    const Vec2 feet = (Vec2(shownCamera()->viewportPoint(carrier.object().position)) - 0.5f) * Vec2(1280, 720);
-    EXPECT_TRUE((Rect{feet + Vec2(-20, 30), feet + Vec2(20, 140)}.contains(tag.m_sprBG->screenRect().centre())));
+    const Vec2 feet =
+        (Vec2(shownCamera()->viewportPoint(carrier.object().position)) - 0.5f) * Vec2(1280, 720);
+    EXPECT_TRUE(
+        (Rect{feet + Vec2(-20, 30), feet + Vec2(20, 140)}.contains(tag.m_sprBG->screenRect().centre())));
 
     EXPECT_EQ(models[0]->GetHUD().tag()->m_lblName->color(), kWhite.withAlpha(0.6f));
-    EXPECT_FALSE(models[0]->GetHUD().tag()->m_sprBG->isActive() && models[18]->GetHUD().tag()->m_sprBG->isActive())
+    EXPECT_FALSE(models[0]->GetHUD().tag()->m_sprBG->isActive() &&
+                 models[18]->GetHUD().tag()->m_sprBG->isActive())
         << "both keepers are never in one picture";
     EXPECT_EQ(models[kCaptain]->GetHUD().tag()->m_lblRole->text(), "C");
     EXPECT_FALSE(models[kCaptain + 1]->GetHUD().tag()->m_lblRole->isSwitchedOn());
@@ -178,7 +186,8 @@ TEST_F(BroadcastTest, TagsAndDotsFollowTheirPlayersAndMarkTheCarrier) {
     OzmLiveMinimap& minimap = *director->mMinimap;
     const SceneObject& dots = *minimap.object().find("_minimapPlayers");
     EXPECT_EQ(std::ranges::count_if(dots.children(), &SceneObject::isActive), 22);
-    EXPECT_EQ(dots.childAt(carrier.m_iIndex).position, Vec3(carrier.m_pData.kPos[0], carrier.m_pData.kPos[2], 0) * -3.0f);
+    EXPECT_EQ(dots.childAt(carrier.m_iIndex).position,
+              Vec3(carrier.m_pData.kPos[0], carrier.m_pData.kPos[2], 0) * -3.0f);
     minimap.SetVisible(false);
     minimap.SetVisible(true);
     play(1 / 3.0f);

@@ -30,7 +30,8 @@ protected:
             data.addQuad({-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, kWhite);
             return data;
         });
-        square.add<MeshRenderer>(mesh, Material{.tint = Color::rgb(rgb), .pass = pass}, Bounds{{-1, -1, 0}, {1, 1, 0}});
+        square.add<MeshRenderer>(mesh, Material{.tint = Color::rgb(rgb), .pass = pass},
+                                 Bounds{{-1, -1, 0}, {1, 1, 0}});
         return square;
     }
 
@@ -42,7 +43,8 @@ protected:
     std::uint32_t colorAt(Vec3 point) const {
         const Vec3 seen = camera.viewportPoint(point);
         return frame.pixels[static_cast<int>((1 - seen.y) * kFrame.height) * kFrame.width +
-                            static_cast<int>(seen.x * kFrame.width)] & 0xFFFFFF;
+                            static_cast<int>(seen.x * kFrame.width)] &
+               0xFFFFFF;
     }
 
     Window window{WindowKind::Offscreen, kFrame};
@@ -66,7 +68,9 @@ TEST_F(WorldTest, NearThingsHideFarOnesAndAnActorsOutlineIsSmooth) {
     EXPECT_EQ(colorAt({2.5f, 2, 0}), kRed);
     EXPECT_EQ(colorAt({3.5f, 2, 0}), kGreen);
     EXPECT_EQ(colorAt({-3, 0, 0}), 0u) << "a back face";
-    EXPECT_GT(std::ranges::count_if(frame.pixels, [](std::uint32_t pixel) { return (pixel & 0xFF0000) && (pixel & 0xFF); }), 40)
+    EXPECT_GT(std::ranges::count_if(frame.pixels,
+                                    [](std::uint32_t pixel) { return (pixel & 0xFF0000) && (pixel & 0xFF); }),
+              40)
         << "pixels that are part red and part blue";
 }
 

@@ -14,10 +14,9 @@ struct Clip {
     Playback playback = Playback::Once;
 };
 
-constexpr Clip kClips[]{{"match/whistle-short"},         {"match/whistle-long"},
-                        {"match/whistle-two"},           {"match/applause"},
-                        {"match/crowd", Playback::Loop}, {"match/goal"},
-                        {"match/jeer"},                  {"match/chant", Playback::Loop}};
+constexpr Clip kClips[]{{"match/whistle-short"}, {"match/whistle-long"},          {"match/whistle-two"},
+                        {"match/applause"},      {"match/crowd", Playback::Loop}, {"match/goal"},
+                        {"match/jeer"},          {"match/chant", Playback::Loop}};
 
 }  // namespace
 

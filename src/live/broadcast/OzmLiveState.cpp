@@ -78,7 +78,8 @@ OzmLivePlayer& OzmLiveState::addPlayerModel(int iIndex) {
 }
 
 OzmLivePlayer* OzmLiveState::modelOf(int iIndex) const {
-    const auto model = std::ranges::find(m_models, iIndex, [](const auto& player) { return player->m_iIndex; });
+    const auto model =
+        std::ranges::find(m_models, iIndex, [](const auto& player) { return player->m_iIndex; });
     return model == m_models.end() ? nullptr : model->get();
 }
 
@@ -153,7 +154,8 @@ void OzmLiveState::playSounds() {
         case ePlayState::BeforeKickOff:
         case ePlayState::HalfTime:
             controls.PlayAudioSource(WhistleLong);
-            if (m_State.iScore[kUserPair] > m_State.iScore[kOpponentPair]) controls.PlayAudioSource(CrowdBG1_Shot);
+            if (m_State.iScore[kUserPair] > m_State.iScore[kOpponentPair])
+                controls.PlayAudioSource(CrowdBG1_Shot);
             break;
         case ePlayState::HalfTimeScene:
         case ePlayState::GameOver: controls.PlayAudioSource(WhistleTwo); break;

@@ -40,7 +40,8 @@ void OzmLiveCamera::follow(Vec3 ball) {
     m_trmCamPos->position = ball * Vec3{kGuideAlong, 1, kGuideAcross} + kGuideOffset;
     const Vec3 guide = worldPosition(*m_trmCamPos);
     const float nearness = std::clamp(0.03f * ball.z, -0.5f, 1.0f);
-    const Vec3 target{std::clamp(guide.x, -m_limitBound, m_limitBound), guide.y - ball.y - nearness * m_limitHeight,
+    const Vec3 target{std::clamp(guide.x, -m_limitBound, m_limitBound),
+                      guide.y - ball.y - nearness * m_limitHeight,
                       std::clamp(guide.z, 0.0f, 2 * m_limitBound) - nearness * m_limitForward};
     const float haste = std::max(kGuideAcross * ball.z, 1.0f);
 

@@ -19,10 +19,13 @@ void PathFlier::StartNextPath() {
 }
 
 void PathFlier::StartClosestPath() {
-    const auto distanceTo = [&](std::size_t path) { return glm::distance(actorPaths[path].front(), actor->position); };
+    const auto distanceTo = [&](std::size_t path) {
+        return glm::distance(actorPaths[path].front(), actor->position);
+    };
     std::optional<std::size_t> closest;
     for (std::size_t path = 0; path < actorPaths.size(); ++path) {
-        if (!actorPaths[path].empty() && (!closest || distanceTo(path) < distanceTo(*closest))) closest = path;
+        if (!actorPaths[path].empty() && (!closest || distanceTo(path) < distanceTo(*closest)))
+            closest = path;
     }
     if (closest) fly(*closest);
 }
@@ -31,9 +34,10 @@ void PathFlier::moveAlong(std::size_t path, std::function<void()> onArrival) {
     std::vector<Vec3> points = actorPaths.at(path);
     points.insert(points.begin(), actor->position);
     const Path curve(points);
-    tweenAlong(*actor, curve,
-               {.duration = curve.length() / actorSpeed, .ease = Ease::Linear, .onDone = std::move(onArrival)},
-               PathFacing::Forward);
+    tweenAlong(
+        *actor, curve,
+        {.duration = curve.length() / actorSpeed, .ease = Ease::Linear, .onDone = std::move(onArrival)},
+        PathFacing::Forward);
 }
 
 void TweenMultiPath::fly(std::size_t path) {

@@ -1,6 +1,5 @@
 #include "live/broadcast/figure/Action.hpp"
 
-
 #include "live/broadcast/figure/KeeperMoves.hpp"
 #include "live/broadcast/figure/OutfieldMoves.hpp"
 
@@ -69,7 +68,8 @@ Pose rightHandedPose(const Action& action, const Pose& moving, float speed) {
 
 Pose perform(const Action& action, const Pose& moving, float speed) {
     const Timing timing = timingOf(action.kind);
-    const float share = ramp(action.time, timing.start, timing.full) * ramp(action.time, timing.end, timing.release);
+    const float share =
+        ramp(action.time, timing.start, timing.full) * ramp(action.time, timing.end, timing.release);
     if (action.kind == ActionKind::None || share <= 0) return moving;
     if (!goesLeft(action)) return mix(moving, rightHandedPose(action, moving, speed), share);
 

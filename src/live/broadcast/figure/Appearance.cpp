@@ -44,9 +44,11 @@ std::string stripe(float centre, float width, Color color) {
 }
 
 std::string beardShapes(const Face& face) {
-    constexpr const char* kJaw = "M28-165 L31-165 Q35-160 43-160.8 Q50-161.6 57-160.8 Q65-160 69-165 L72-165 "
-                                 "Q73-154 62-152.4 L38-152.4 Q27-154 28-165Z";
-    constexpr const char* kMoustache = "M44.6-158.4 Q45-160.9 50-160.6 Q55-160.9 55.4-158.4 Q50-159.9 44.6-158.4Z";
+    constexpr const char* kJaw =
+        "M28-165 L31-165 Q35-160 43-160.8 Q50-161.6 57-160.8 Q65-160 69-165 L72-165 "
+        "Q73-154 62-152.4 L38-152.4 Q27-154 28-165Z";
+    constexpr const char* kMoustache =
+        "M44.6-158.4 Q45-160.9 50-160.6 Q55-160.9 55.4-158.4 Q50-159.9 44.6-158.4Z";
     constexpr const char* kGoatee = "M44.4-159 Q45-161 50-160.7 Q55-161 55.6-159 L54.6-153.2 L45.4-153.2Z";
     switch (face.beard) {
         case Beard::Stubble: return svg::path(kJaw, face.hairColor.withAlpha(0.32f));
@@ -61,7 +63,8 @@ std::string scalpShape(const Face& face) {
     if (face.hair == HairStyle::Bald) return {};
     std::string outline = "M100-190 L0-190";
     for (float x = 0; x <= kAround; x += 2) {
-        outline += fmt::format(" L{} {}", x, -hairline(std::abs(x / kAround - 0.5f) * 360) * kCentimetres + 0.3f);
+        outline +=
+            fmt::format(" L{} {}", x, -hairline(std::abs(x / kAround - 0.5f) * 360) * kCentimetres + 0.3f);
     }
     const float cover = face.hair == HairStyle::Mohawk ? 0.4f : face.hair == HairStyle::Buzz ? 0.82f : 1;
     return svg::path(outline, face.hairColor.withAlpha(cover));
@@ -107,7 +110,8 @@ std::string patternShapes(KitPattern pattern, Color trim) {
             for (float top = 1.4f; top > 1; top -= 0.17f) shapes += band(top, top - 0.085f, trim);
             break;
         case KitPattern::Halves: return stripe(50, 50, trim);
-        case KitPattern::Sash: return svg::path("M6-150 L18-150 L50-100 L82-150 L94-150 L56-90 L44-90Z", trim);
+        case KitPattern::Sash:
+            return svg::path("M6-150 L18-150 L50-100 L82-150 L94-150 L56-90 L44-90Z", trim);
         case KitPattern::Band: return band(1.36f, 1.22f, trim);
         case KitPattern::Checks:
             for (int cell = 0; cell < 60; ++cell) {
@@ -134,24 +138,29 @@ std::string numberShapes(int number, const KitMaterial& shirt) {
     const Color readable = brightness(shirt.color) > 0.55f ? Color::rgb(0x14161B) : kWhite;
     const bool trimReads = plain && std::abs(brightness(shirt.trim) - brightness(shirt.color)) > 0.35f;
     const auto digits = [&](Vec2 at, float size) {
-        return fmt::format(R"svg(<text transform="translate({} {}) scale(0.8 1)" font-family="Inter" font-weight="800" )svg"
-                           R"(font-size="{}" text-anchor="middle" fill="{}" stroke="{}" stroke-width="{}" )"
-                           R"(stroke-linejoin="round" paint-order="stroke">{}</text>)",
-                           at.x, at.y, size, svg::hex(trimReads ? shirt.trim : readable), svg::hex(shirt.color),
-                           size / 7, number);
+        return fmt::format(
+            R"svg(<text transform="translate({} {}) scale(0.8 1)" font-family="Inter" font-weight="800" )svg"
+            R"(font-size="{}" text-anchor="middle" fill="{}" stroke="{}" stroke-width="{}" )"
+            R"(stroke-linejoin="round" paint-order="stroke">{}</text>)",
+            at.x, at.y, size, svg::hex(trimReads ? shirt.trim : readable), svg::hex(shirt.color), size / 7,
+            number);
     };
     return digits({75, -113}, 29) + digits({17.5f, -131}, 9);
 }
 
 std::string trunkShapes(const Appearance& looks, const KitMaterial& shirt, const KitMaterial& shorts) {
-    std::string shapes = fill(shirt.color) + patternShapes(shirt.pattern, shirt.trim) + band(1.6f, 1.497f, shirt.trim);
-    shapes += svg::path("M13-151 L25-143.5 L37-151Z", shirt.trim) + svg::path("M17-152 L25-146 L33-152Z", looks.face.skin);
-    shapes += svg::path("M30.4-138 H35 V-134 Q35-131.8 32.7-130.8 Q30.4-131.8 30.4-134Z", Color::rgb(0xE9C65B));
+    std::string shapes =
+        fill(shirt.color) + patternShapes(shirt.pattern, shirt.trim) + band(1.6f, 1.497f, shirt.trim);
+    shapes += svg::path("M13-151 L25-143.5 L37-151Z", shirt.trim) +
+              svg::path("M17-152 L25-146 L33-152Z", looks.face.skin);
+    shapes +=
+        svg::path("M30.4-138 H35 V-134 Q35-131.8 32.7-130.8 Q30.4-131.8 30.4-134Z", Color::rgb(0xE9C65B));
     return shapes + numberShapes(looks.number, shirt) + band(atlas::kShirtHem - 0.004f, 0, shorts.color);
 }
 
 std::string armShapes(const Appearance& looks, const KitMaterial& shirt, bool right) {
-    const bool contrasting = shirt.pattern == KitPattern::Sleeves || (shirt.pattern == KitPattern::Halves && right);
+    const bool contrasting =
+        shirt.pattern == KitPattern::Sleeves || (shirt.pattern == KitPattern::Halves && right);
     const float hem = looks.goalkeeper ? atlas::kWrist : atlas::kSleeveHem - 0.003f;
     std::string shapes = fill(looks.face.skin) + band(2, hem, contrasting ? shirt.trim : shirt.color);
     if (shirt.pattern == KitPattern::Trimmed) shapes += band(2, 1.39f, shirt.trim);
@@ -167,7 +176,8 @@ std::string legShapes(Color skin, const KitMaterial& shorts, const KitMaterial& 
     std::string shapes = fill(shorts.color);
     if (shorts.pattern == KitPattern::Trimmed) shapes += stripe(50, 8, shorts.trim);
     shapes += band(atlas::kShortsHem - 0.003f, 0, skin) + band(atlas::kSockTop, -1, socks.color);
-    if (socks.pattern == KitPattern::Trimmed) shapes += band(atlas::kSockTop, atlas::kSockTop - 0.06f, socks.trim);
+    if (socks.pattern == KitPattern::Trimmed)
+        shapes += band(atlas::kSockTop, atlas::kSockTop - 0.06f, socks.trim);
     return shapes;
 }
 

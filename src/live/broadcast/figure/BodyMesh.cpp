@@ -74,9 +74,9 @@ constexpr Slice kLeg[]{{0.975f, 0.050f, 0.070f},
                        {0.060f, 0.034f, 0.042f}};
 
 /// A boot lies flat: `height` is the distance ahead of the ankle, and the depth is its thickness.
-constexpr Slice kBoot[]{{0.205f, 0.008f, 0.006f, 0.018f},     {0.180f, 0.032f, 0.020f, 0.022f, kFine},
-                        {0.120f, 0.047f, 0.029f, 0.029f},     {0.050f, 0.044f, 0.044f, 0.044f, kFine},
-                        {-0.030f, 0.042f, 0.052f, 0.052f},    {-0.060f, 0.030f, 0.042f, 0.046f, kFine},
+constexpr Slice kBoot[]{{0.205f, 0.008f, 0.006f, 0.018f},  {0.180f, 0.032f, 0.020f, 0.022f, kFine},
+                        {0.120f, 0.047f, 0.029f, 0.029f},  {0.050f, 0.044f, 0.044f, 0.044f, kFine},
+                        {-0.030f, 0.042f, 0.052f, 0.052f}, {-0.060f, 0.030f, 0.042f, 0.046f, kFine},
                         {-0.072f, 0.004f, 0.010f, 0.040f}};
 
 /// Joins slices into a closed tube. `at` makes the vertex that lies `around` (0 to 1) a slice.
@@ -116,10 +116,11 @@ void addArm(MeshData& mesh, Detail detail, float side) {
         // The cap of the shoulder stays with the chest, and is drawn in towards the neck.
         const float cap = ramp(slice.height, 1.4f, 1.47f);
         const Vec3 bone{rig::kRest[upper].position.x - 0.03f * side * cap, 0, 0};
-        const JointBlend joints = slice.height > 1.3f
-                                      ? handOver(rig::Chest, upper, 1.45f, 0.07f, slice.height)
-                                      : handOver(upper, lower, rig::kRest[lower].position.y, 0.06f, slice.height);
-        return Vertex{bone + outline(slice, around + 0.25f * side), patch.uv(around, slice.height), kWhite, joints};
+        const JointBlend joints =
+            slice.height > 1.3f ? handOver(rig::Chest, upper, 1.45f, 0.07f, slice.height)
+                                : handOver(upper, lower, rig::kRest[lower].position.y, 0.06f, slice.height);
+        return Vertex{bone + outline(slice, around + 0.25f * side), patch.uv(around, slice.height), kWhite,
+                      joints};
     });
 }
 
@@ -128,17 +129,19 @@ void addLeg(MeshData& mesh, Detail detail, float side) {
     const rig::Joint shin = rig::onSide(rig::RightShin, side);
     const Vec3 bone{rig::kRest[thigh].position.x, 0, 0};
     addTube(mesh, kLeg, detail, detail == kFine ? 12 : 6, [&](const Slice& slice, float around) {
-        const JointBlend joints = slice.height > 0.7f
-                                      ? handOver(rig::Hips, thigh, 0.91f, 0.1f, slice.height)
-                                      : handOver(thigh, shin, rig::kRest[shin].position.y, 0.07f, slice.height);
-        return Vertex{bone + outline(slice, around + 0.25f * side), atlas::kLeg.uv(around, slice.height), kWhite,
-                      joints};
+        const JointBlend joints =
+            slice.height > 0.7f ? handOver(rig::Hips, thigh, 0.91f, 0.1f, slice.height)
+                                : handOver(thigh, shin, rig::kRest[shin].position.y, 0.07f, slice.height);
+        return Vertex{bone + outline(slice, around + 0.25f * side), atlas::kLeg.uv(around, slice.height),
+                      kWhite, joints};
     });
 
     const auto foot = static_cast<float>(rig::onSide(rig::RightFoot, side));
     addTube(mesh, kBoot, detail, detail == kFine ? 10 : 4, [&](const Slice& slice, float around) {
         const Vec3 upright = outline(slice, around + 0.5f);
-        return Vertex{bone + Vec3{-upright.x, upright.z, upright.y}, atlas::kBoot.uv(around, slice.height), kWhite,
+        return Vertex{bone + Vec3{-upright.x, upright.z, upright.y},
+                      atlas::kBoot.uv(around, slice.height),
+                      kWhite,
                       {foot, foot}};
     });
 }

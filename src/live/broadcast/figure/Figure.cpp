@@ -40,7 +40,8 @@ SharedParts::SharedParts() : shadow(makeMesh(buildShadow)), softSpot(makeSoftSpo
 
 void Figure::dress(const Appearance& appearance) {
     m_appearance = appearance;
-    m_texture = makeTexture({.paint = paintSvg([appearance] { return paintAppearance(appearance); }), .halvings = 3});
+    m_texture =
+        makeTexture({.paint = paintSvg([appearance] { return paintAppearance(appearance); }), .halvings = 3});
 }
 
 Skeleton Figure::skeleton(float ago) const {

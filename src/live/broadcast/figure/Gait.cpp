@@ -48,7 +48,8 @@ FootPose Gait::foot(const FootPose& standing, float phase) const {
         // The heel flies up behind, then the knee drives through and the foot reaches out before it lands.
         const float t = (phase - m_contact) / (1 - m_contact);
         const float overshoot = (0.5f + 1.3f * m_running + 1.5f * m_sprinting) * push;
-        const float height = 0.07f * m_moving + (0.2f * m_running + 0.26f * m_sprinting) * (0.25f + 0.75f * push);
+        const float height =
+            0.07f * m_moving + (0.2f * m_running + 0.26f * m_sprinting) * (0.25f + 0.75f * push);
         along = glm::mix(leaving, landing, ramp(t, 0, 1)) - overshoot * t * (1 - t) * (1 - 2 * t);
         lift = height * std::sin(kPi * std::pow(t, 0.75f)) + 0.08f * push * ramp(t, 0.4f, 0);
         pitch = push * (36 * ramp(t, 0.9f, 0.2f) + 65 * m_running * std::sin(kPi * ramp(t, -0.1f, 0.75f)));
@@ -78,7 +79,8 @@ float Gait::hipDrop(float phase) const {
 Pose Gait::pose(const Pose& standing, float phase) const {
     // 1 when the right leg is furthest ahead.
     const float swing = std::cos(2 * kPi * (phase + 0.04f + 0.1f * m_running));
-    const float lean = m_direction.z * (2 * m_moving + 6 * m_running + 8 * m_sprinting) * (0.3f + 0.7f * m_forwards);
+    const float lean =
+        m_direction.z * (2 * m_moving + 6 * m_running + 8 * m_sprinting) * (0.3f + 0.7f * m_forwards);
     const float twist = swing * m_forwards * (4 * m_moving + 5 * m_running);
 
     Pose pose = standing;

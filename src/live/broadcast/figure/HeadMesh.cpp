@@ -27,13 +27,12 @@ struct Slice {
     float back;
 };
 
-constexpr Slice kSkull[]{{kCrown, 0.002f, 0.002f, 0.002f}, {1.767f, 0.036f, 0.042f, 0.044f},
-                         {1.748f, 0.062f, 0.074f, 0.076f}, {1.718f, 0.079f, 0.097f, 0.097f},
-                         {1.682f, 0.084f, 0.106f, 0.103f}, {1.658f, 0.083f, 0.101f, 0.100f},
-                         {1.620f, 0.080f, 0.105f, 0.086f}, {1.602f, 0.077f, 0.106f, 0.076f},
-                         {1.572f, 0.070f, 0.104f, 0.066f}, {1.542f, 0.060f, 0.098f, 0.062f},
-                         {1.526f, 0.055f, 0.060f, 0.062f}, {1.500f, 0.054f, 0.046f, 0.063f},
-                         {1.460f, 0.060f, 0.052f, 0.068f}};
+constexpr Slice kSkull[]{
+    {kCrown, 0.002f, 0.002f, 0.002f}, {1.767f, 0.036f, 0.042f, 0.044f}, {1.748f, 0.062f, 0.074f, 0.076f},
+    {1.718f, 0.079f, 0.097f, 0.097f}, {1.682f, 0.084f, 0.106f, 0.103f}, {1.658f, 0.083f, 0.101f, 0.100f},
+    {1.620f, 0.080f, 0.105f, 0.086f}, {1.602f, 0.077f, 0.106f, 0.076f}, {1.572f, 0.070f, 0.104f, 0.066f},
+    {1.542f, 0.060f, 0.098f, 0.062f}, {1.526f, 0.055f, 0.060f, 0.062f}, {1.500f, 0.054f, 0.046f, 0.063f},
+    {1.460f, 0.060f, 0.052f, 0.068f}};
 constexpr float kFarHeights[]{kCrown, 1.748f, 1.682f, 1.560f, 1.480f};
 
 /// Columns crowd together at the face, where the shape matters. Degrees to his left from the nose.
@@ -53,9 +52,12 @@ Vec3 skullPoint(float degrees, float height) {
 }
 
 Vertex skinVertex(float degrees, float height) {
-    const float nose = ramp(std::abs(degrees), 14, 0) * ramp(height, 1.685f, 1.615f) * ramp(height, 1.6f, 1.62f);
-    return {skullPoint(degrees, height) + Vec3{0, 0, 0.02f * nose}, atlas::kHead.uv(degrees / 360 + 0.5f, height),
-            kWhite, {rig::Chest, rig::Head, ramp(height, 1.47f, 1.54f)}};
+    const float nose =
+        ramp(std::abs(degrees), 14, 0) * ramp(height, 1.685f, 1.615f) * ramp(height, 1.6f, 1.62f);
+    return {skullPoint(degrees, height) + Vec3{0, 0, 0.02f * nose},
+            atlas::kHead.uv(degrees / 360 + 0.5f, height),
+            kWhite,
+            {rig::Chest, rig::Head, ramp(height, 1.47f, 1.54f)}};
 }
 
 /// A small egg, all of the colour at `uv`.
@@ -80,7 +82,8 @@ float hairDepth(HairStyle style, Vec3 at) {
         case HairStyle::Curly: return 0.018f + 0.012f * onTop + 0.007f * curls;
         case HairStyle::Afro: return 0.05f + 0.012f * onTop + 0.004f * curls;
         case HairStyle::Long: return 0.016f + 0.022f * ramp(at.y, 1.66f, 1.54f);
-        case HairStyle::Mohawk: return 0.05f * ramp(std::abs(at.x), 0.04f, 0.012f) * ramp(at.y, 1.6f, 1.7f) - 0.004f;
+        case HairStyle::Mohawk:
+            return 0.05f * ramp(std::abs(at.x), 0.04f, 0.012f) * ramp(at.y, 1.6f, 1.7f) - 0.004f;
         default: return 0.008f;
     }
 }
@@ -93,11 +96,14 @@ void addHair(MeshData& mesh, HairStyle style, std::span<const float> angles, int
         // The last row tucks the hair in at the hairline.
         const float share = std::min(row / (rows - 0.7f), 1.0f);
         const Vec3 scalp = skullPoint(degrees, std::lerp(kCrown, edge, share * share));
-        const Vec3 outwards = glm::normalize(scalp - Vec3{kMiddle.x, std::min(kMiddle.y, scalp.y), kMiddle.z});
+        const Vec3 outwards =
+            glm::normalize(scalp - Vec3{kMiddle.x, std::min(kMiddle.y, scalp.y), kMiddle.z});
         const float depth = row == rows ? -0.002f : hairDepth(style, scalp);
         const float shine = 1.15f - 0.35f * share;
-        return Vertex{scalp + outwards * depth, atlas::kHair.uv(std::abs(degrees) / 180, 1 - share),
-                      {shine, shine, shine}, kOnHead};
+        return Vertex{scalp + outwards * depth,
+                      atlas::kHair.uv(std::abs(degrees) / 180, 1 - share),
+                      {shine, shine, shine},
+                      kOnHead};
     });
 }
 
@@ -119,7 +125,8 @@ void addHead(MeshData& mesh, HairStyle hair, Detail detail) {
     });
     if (near) {
         for (const float side : {1.0f, -1.0f}) {
-            addLump(mesh, {0.083f * side, 1.642f, -0.006f}, {0.01f, 0.029f, 0.017f}, atlas::kHead.uv(0.5f, 1.5f), 6);
+            addLump(mesh, {0.083f * side, 1.642f, -0.006f}, {0.01f, 0.029f, 0.017f},
+                    atlas::kHead.uv(0.5f, 1.5f), 6);
         }
     }
     // A buzz cut is only painted on.

@@ -21,9 +21,14 @@ constexpr std::array<Pose, 4> kIdles{{
     {.hips{-0.03f, 0.89f, 0}, .pelvisTurn{5, -4, -3}, .chestTurn{3, 4, 4}, .rightHand{0.09f, -0.52f, 0.14f}},
 }};
 
-constexpr Pose kCrouched{.hips{0, 0.78f, -0.05f}, .pelvisTurn{20, 0, 0}, .chestTurn{6, 0, 0}, .headTurn{-22, 0, 0},
-                         .rightFoot{{0.24f, kAnkleHeight, 0.03f}}, .leftFoot{{-0.24f, kAnkleHeight, -0.03f}},
-                         .rightHand{0.2f, -0.36f, 0.28f}, .leftHand{0.2f, -0.36f, 0.28f}};
+constexpr Pose kCrouched{.hips{0, 0.78f, -0.05f},
+                         .pelvisTurn{20, 0, 0},
+                         .chestTurn{6, 0, 0},
+                         .headTurn{-22, 0, 0},
+                         .rightFoot{{0.24f, kAnkleHeight, 0.03f}},
+                         .leftFoot{{-0.24f, kAnkleHeight, -0.03f}},
+                         .rightHand{0.2f, -0.36f, 0.28f},
+                         .leftHand{0.2f, -0.36f, 0.28f}};
 
 Pose standing(const Motion& motion, float speed) {
     const float variation = std::clamp(motion.idleVariation, 0.0f, kIdles.size() - 1.001f);
@@ -79,8 +84,9 @@ Pose flying(Pose pose, float time) {
 
 Pose celebrated(const Pose& pose, const Motion& motion) {
     const Pose walking = punchingTheAir(pose, motion.time);
-    const Pose own = motion.celebration < 1 ? mix(jumpingForJoy(pose, motion.time), walking, motion.celebration)
-                                            : mix(walking, flying(pose, motion.time), motion.celebration - 1);
+    const Pose own = motion.celebration < 1
+                         ? mix(jumpingForJoy(pose, motion.time), walking, motion.celebration)
+                         : mix(walking, flying(pose, motion.time), motion.celebration - 1);
     return mix(mix(pose, walking, motion.cheering), own, motion.celebrating);
 }
 
@@ -102,7 +108,8 @@ Pose poseOf(Motion motion, float ago) {
     motion.action.time -= ago;
     motion.previous.time -= ago;
 
-    Pose pose = gait.pose(standing(motion, glm::length(motion.velocity)), motion.phase - ago * gait.cadence());
+    Pose pose =
+        gait.pose(standing(motion, glm::length(motion.velocity)), motion.phase - ago * gait.cadence());
     dribble(pose, motion);
     setHands(pose, {-0.06f, -0.24f, 0.3f}, {-0.06f, -0.24f, 0.3f}, motion.holdingBall);
     look(pose, motion.lookPoint, motion.looking);

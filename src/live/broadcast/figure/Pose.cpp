@@ -14,8 +14,8 @@ void addScaled(FootPose& sum, const FootPose& to, const FootPose& from, float fa
 
 /// sum + (to - from) x factor
 Pose moved(Pose sum, const Pose& to, const Pose& from, float factor) {
-    for (const auto part : {&Pose::hips, &Pose::pelvisTurn, &Pose::chestTurn, &Pose::headTurn, &Pose::rightHand,
-                            &Pose::leftHand}) {
+    for (const auto part : {&Pose::hips, &Pose::pelvisTurn, &Pose::chestTurn, &Pose::headTurn,
+                            &Pose::rightHand, &Pose::leftHand}) {
         sum.*part += (to.*part - from.*part) * factor;
     }
     addScaled(sum.rightFoot, to.rightFoot, from.rightFoot, factor);

@@ -42,7 +42,8 @@ void bend(Skeleton& skeleton, const Limb& limb, Vec3 target, Vec3 bulge) {
 
     const Vec3 axis = glm::normalize(glm::cross(along, bulge));
     const float toHinge = (upper * upper - lower * lower + distance * distance) / (2 * distance);
-    const Vec3 hinge = along * toHinge + glm::cross(axis, along) * std::sqrt(upper * upper - toHinge * toHinge);
+    const Vec3 hinge =
+        along * toHinge + glm::cross(axis, along) * std::sqrt(upper * upper - toHinge * toHinge);
     const Vec3 shank = along * distance - hinge;
     skeleton.turn(limb.upper, aim(hinge, glm::cross(axis, hinge) * limb.hingeSide));
     skeleton.turn(limb.lower, aim(shank, glm::cross(axis, shank) * limb.hingeSide));
@@ -72,7 +73,8 @@ void placeArm(Skeleton& skeleton, glm::quat chest, Vec3 target, float side) {
 
 glm::quat rotationOf(Vec3 turn) {
     const Vec3 angles = glm::radians(turn);
-    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.z, kAhead) * glm::angleAxis(angles.x, kRight);
+    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.z, kAhead) *
+           glm::angleAxis(angles.x, kRight);
 }
 
 Skeleton solve(const Pose& pose, Vec3 ball) {
@@ -86,7 +88,9 @@ Skeleton solve(const Pose& pose, Vec3 ball) {
 
     for (const float side : {1.0f, -1.0f}) {
         placeLeg(skeleton, pose, side > 0 ? pose.rightFoot : pose.leftFoot, side);
-        const Vec3 hand = (side > 0 ? pose.rightHand : pose.leftHand) * Vec3{side, 1, 1};
+        Vec3 hand = (side > 0 ? pose.rightHand : pose.leftHand) * Vec3{side, 1, 1};
+        // A hand on its way up goes round in front of the shoulder, not through it.
+        hand.z += 0.25f * ramp(glm::length(hand), 0.34f, 0);
         const Vec3 free = skeleton.position(onSide(RightArm, side)) + chest * hand;
         const Vec3 onBall = ball + chest * kRight * (kHalfGrip * side);
         placeArm(skeleton, chest, glm::mix(free, onBall, std::clamp(pose.reach, 0.0f, 1.0f)), side);

@@ -36,7 +36,9 @@ three::MeshData buildShadow() {
     float joint = 0;
     for (const Blot& blot : kBlots) {
         mesh.addSheet(1, 1, [&](int column, int row) {
-            return three::Vertex{{column * 2 - 1, 0, row * 2 - 1}, {column, row}, {0, 0.03f, 0.02f, blot.darkness},
+            return three::Vertex{{column * 2 - 1, 0, row * 2 - 1},
+                                 {column, row},
+                                 {0, 0.03f, 0.02f, blot.darkness},
                                  {joint, joint}};
         });
         ++joint;

@@ -52,7 +52,9 @@ void OzmHUDDisplay::SetPositionColor(eOzmPosition ePos) {
 
 void OzmHUDDisplay::SetFocusColor(bool bFocus, Color color) {
     if (!m_text) return;
-    const auto setAlpha = [](Widget& widget, float alpha) { widget.setColor(widget.color().withAlpha(alpha)); };
+    const auto setAlpha = [](Widget& widget, float alpha) {
+        widget.setColor(widget.color().withAlpha(alpha));
+    };
     m_text->m_lblName->setColor(color.withAlpha(bFocus ? 1 : kUnfocusedName));
     setAlpha(*m_text->m_sprPos, bFocus ? 1 : kUnfocusedMark);
     setAlpha(*m_text->m_lblRole, bFocus ? 1 : kUnfocusedMark);

@@ -14,7 +14,8 @@ void OzmHUDFollowTarget::lateUpdate() {
     Vec3 anchor = three::shownPosition(*m_target);
     if (m_iType == TagPivot::AbovePitch) anchor = {anchor.x, 30, anchor.z - 3};
     const Vec3 seen = camera->viewportPoint(anchor);
-    const bool visible = (camera->orthographic || seen.z > 0) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    const bool visible =
+        (camera->orthographic || seen.z > 0) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
     if (visible) object().position = {(Vec2(seen) - 0.5f) * scene().screenSize(), 0};
     if (std::exchange(m_isVisible, visible) == visible) return;
 

@@ -32,7 +32,8 @@ MeshData buildBall() {
     return mesh;
 }
 
-/// A dark pentagon round each corner of an icosahedron: where the nearest corner is much nearer than the next.
+/// A dark pentagon round each corner of an icosahedron: where the nearest corner is much nearer than the
+/// next.
 Color panelAt(Vec2 uv) {
     constexpr float kGolden = std::numbers::phi_v<float>;
     const Vec3 at = glm::abs(directionAt(uv));

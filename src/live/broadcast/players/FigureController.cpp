@@ -60,8 +60,9 @@ bool isKick(ActionKind kind) {
 FigureController::FigureController(figure::Figure& figure)
     : m_figure(figure),
       m_animator(object().add<Animator>(std::initializer_list<std::string_view>{
-          "AnimStateType", "AnimMoveType", "Speed", "Random", "Tense", "Height", "DirEvent", "ActionClock",
-          "ActionDetail", "Cheering", "Move_Type", "DirMove", "Kick_Type", "Kick_FootType", "IsCatchBall",
+          "AnimStateType",   "AnimMoveType", "Speed",         "Random",         "Tense",
+          "Height",          "DirEvent",     "ActionClock",   "ActionDetail",   "Cheering",
+          "Move_Type",       "DirMove",      "Kick_Type",     "Kick_FootType",  "IsCatchBall",
           "IsThrowingStart", "CelemonyType", "m_fDistOfBall", "DribbleTrigger", "Trigger_Celemony",
           "Trigger_EndEvent"})),
       m_motion(figure.motion) {
@@ -105,7 +106,8 @@ Vec3 FigureController::toFigure(Vec3 worldOffset) const {
 /// The stride goes by how far the model really moved, since any other pace would make its feet skate.
 void FigureController::followGround(float seconds) {
     const Vec3 moved = toFigure(object().position - std::exchange(m_lastPosition, object().position));
-    const float turned = std::remainder(object().rotation.y - std::exchange(m_lastHeading, object().rotation.y), 360.0f);
+    const float turned =
+        std::remainder(object().rotation.y - std::exchange(m_lastHeading, object().rotation.y), 360.0f);
     Vec2 velocity = Vec2{moved.x, moved.z} / seconds;
     const float speed = glm::length(velocity);
     if (speed > kFastestRun) return;
@@ -118,7 +120,9 @@ void FigureController::followGround(float seconds) {
 void FigureController::takeStance(float seconds) {
     using enum eAnimMoveType;
     const auto move = static_cast<eAnimMoveType>(m_animator->getInteger("AnimMoveType"));
-    const auto settle = [&](float& share, float goal) { share = approach(share, goal, seconds * kStanceRate); };
+    const auto settle = [&](float& share, float goal) {
+        share = approach(share, goal, seconds * kStanceRate);
+    };
     const float alert = move == IDLE_DEFENCE ? 1 : move == MOVE_SIDE || move == MOVE_BACK ? 0.3f : 0;
     settle(m_motion.crouching, move == GK_IDLE ? m_animator->getFloat("Tense") : alert);
     settle(m_motion.dribbling, move == MOVE_DRIBBLE);
@@ -126,7 +130,8 @@ void FigureController::takeStance(float seconds) {
     m_motion.idleVariation = approach(m_motion.idleVariation, m_animator->getFloat("Random"), seconds * 2);
 
     m_motion.feint = std::max(m_motion.feint - seconds, 0.0f);
-    if (m_animator->takeTrigger("DribbleTrigger") && m_motion.feint == 0) m_motion.feint = figure::kFeintSeconds;
+    if (m_animator->takeTrigger("DribbleTrigger") && m_motion.feint == 0)
+        m_motion.feint = figure::kFeintSeconds;
 }
 
 void FigureController::celebrate(float seconds) {
@@ -147,7 +152,8 @@ Action FigureController::askedAction() const {
     const auto state = static_cast<eAnimStateType>(asked.getInteger("AnimStateType"));
     if (state == eAnimStateType::NOTTING) return {};
 
-    Action action{.time = asked.getFloat("ActionClock"), .direction = asked.getFloat("DirEvent"),
+    Action action{.time = asked.getFloat("ActionClock"),
+                  .direction = asked.getFloat("DirEvent"),
                   .height = asked.getFloat("Height")};
     switch (state) {
         case eAnimStateType::KICK:

@@ -10,7 +10,8 @@ using namespace three;
 MeshRenderer& addMarker(SceneObject& object, float radius) {
     const MeshPtr square = makeMesh([radius] {
         MeshData mesh;
-        mesh.addQuad({-radius, 0, radius}, {radius, 0, radius}, {-radius, 0, -radius}, {radius, 0, -radius}, kWhite);
+        mesh.addQuad({-radius, 0, radius}, {radius, 0, radius}, {-radius, 0, -radius}, {radius, 0, -radius},
+                     kWhite);
         return mesh;
     });
     const auto disc = [](Vec2 at) {
@@ -27,7 +28,9 @@ SceneObject& addDebugLine(SceneObject& parent) {
         mesh.addBar({}, {0, 0, 1}, 0.03f, Color::rgb(0xFF5A6E), 3);
         return mesh;
     });
-    return parent.addChild("DebugLine", false).add<MeshRenderer>(bar, Material{.pass = RenderPass::Decal}).object();
+    return parent.addChild("DebugLine", false)
+        .add<MeshRenderer>(bar, Material{.pass = RenderPass::Decal})
+        .object();
 }
 
 void aimLine(SceneObject& line, Vec3 from, Vec3 to) {

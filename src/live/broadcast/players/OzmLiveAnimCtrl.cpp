@@ -37,7 +37,8 @@ OzmLiveAnimCtrl::OzmLiveAnimCtrl(OzmLivePlayer& player, FigureController& contro
 void OzmLiveAnimCtrl::drive(const sPlayerData& data) {
     driveCommon(data);
     data.eAnimState == eAnimStateType::NOTTING ? driveMovement(data) : driveAction(data);
-    const bool mayHold = isKeeperHolding(m_kPlayer.state().m_eCurPlayMode) || data.eAnimState == eAnimStateType::GK_CATCH;
+    const bool mayHold =
+        isKeeperHolding(m_kPlayer.state().m_eCurPlayMode) || data.eAnimState == eAnimStateType::GK_CATCH;
     if (!mayHold && m_kAnimator.getBool("IsCatchBall")) {
         releaseBall();
         m_kAnimator.setBool("IsCatchBall", false);
@@ -81,7 +82,8 @@ void OzmLiveAnimCtrl::driveMovement(const sPlayerData& data) {
     smooth("Tense", data.eAiStrategy == eAIStrategy::GK_Tense || data.eAiStrategy == eAIStrategy::GK_Tense_2);
     if (data.eAnimMove != MOVE_DRIBBLE) {
         m_kAnimator.resetTrigger("DribbleTrigger");
-    } else if (m_kPlayer.m_iIndex == m_kPlayer.state().m_State.iBallPlayer && m_kPlayer.m_ePosition >= eOzmPosition::MF &&
+    } else if (m_kPlayer.m_iIndex == m_kPlayer.state().m_State.iBallPlayer &&
+               m_kPlayer.m_ePosition >= eOzmPosition::MF &&
                glm::distance(object().position, toVec3(data.kTargetPos)) < kFeintDistance) {
         m_kAnimator.setTrigger("DribbleTrigger");
     }
@@ -89,7 +91,8 @@ void OzmLiveAnimCtrl::driveMovement(const sPlayerData& data) {
 }
 
 void OzmLiveAnimCtrl::driveCelebration() {
-    if (m_kPlayer.state().m_eCurPlayMode != ePlayState::Celemony) return m_kAnimator.resetTrigger("Trigger_Celemony");
+    if (m_kPlayer.state().m_eCurPlayMode != ePlayState::Celemony)
+        return m_kAnimator.resetTrigger("Trigger_Celemony");
     const float speed = m_kAnimator.getFloat("Speed");
     const int type = speed < 0.1f ? 0 : speed < 2 ? 1 : 2;
     m_kAnimator.setInteger("CelemonyType", type);
@@ -163,12 +166,14 @@ int OzmLiveAnimCtrl::kickType(eAnimKick code, bool goalkeeper, ePlayState state)
 void OzmLiveAnimCtrl::look() {
     const OzmLiveState& state = m_kPlayer.state();
     const bool watching = !state.m_bEndMatch && state.m_eCurPlayMode != ePlayState::Celemony;
-    if (watching) m_lookWeight = approach(m_lookWeight, m_fDistOfBall * kLookWeightPerMetre, scene().deltaTime());
+    if (watching)
+        m_lookWeight = approach(m_lookWeight, m_fDistOfBall * kLookWeightPerMetre, scene().deltaTime());
     m_controller.step(toVec3(state.m_Ball->m_pData.kPos), watching ? m_lookWeight : 0);
 }
 
 void OzmLiveAnimCtrl::smooth(std::string_view parameter, float goal, float rate) {
-    m_kAnimator.setFloat(parameter, approach(m_kAnimator.getFloat(parameter), goal, scene().deltaTime() * rate));
+    m_kAnimator.setFloat(parameter,
+                         approach(m_kAnimator.getFloat(parameter), goal, scene().deltaTime() * rate));
 }
 
 void OzmLiveAnimCtrl::endEvent() {

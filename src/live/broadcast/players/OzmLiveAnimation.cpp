@@ -32,7 +32,8 @@ std::optional<OzmLiveAnimation::eAnimKindMove> OzmLiveAnimation::clipFor(eAnimMo
     switch (move) {
         case eAnimMoveType::IDLE:
         case eAnimMoveType::IDLE_DEFENCE:
-        case eAnimMoveType::GK_IDLE: return slow ? WalkFront : speed <= 2.5f ? RunSlow : speed <= 4.36f ? RunNormal : RunFast;
+        case eAnimMoveType::GK_IDLE:
+            return slow ? WalkFront : speed <= 2.5f ? RunSlow : speed <= 4.36f ? RunNormal : RunFast;
         case eAnimMoveType::MOVE_DRIBBLE:
             return slow ? WalkFront : speed <= 3.9f ? DribbleSlow : speed <= 5 ? DribbleNormal : DribbleFast;
         case eAnimMoveType::MOVE_SIDE: return slow ? WalkSide : RunSide;

@@ -166,7 +166,8 @@ void OzmLivePlayer::follow() {
     const bool calm = m_ePosition == eOzmPosition::GK && inPlay && m_bIsPlayed && !isOnBench();
     const Eagerness eagerness = calm ? kKeeperInPlay : kUsual;
     const float step = scene().deltaTime();
-    if (!m_bIsForcePos) object().position = slerp(object().position, toVec3(m_pData.kPos), step * eagerness.moving);
+    if (!m_bIsForcePos)
+        object().position = slerp(object().position, toVec3(m_pData.kPos), step * eagerness.moving);
     if (m_bIsForceRot) return;
 
     const auto& [x, y, z, w] = m_pData.kQuternion;

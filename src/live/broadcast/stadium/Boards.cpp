@@ -18,8 +18,8 @@ constexpr float kStaySeconds = 12;
 
 MeshData buildFace(float half, float distance) {
     MeshData mesh;
-    mesh.addQuad({-half, kHeight, distance}, {half, kHeight, distance}, {-half, 0, distance}, {half, 0, distance},
-                 kWhite, {{0, 0}, {std::round(2 * half / kPanelLength), kPanelShare}});
+    mesh.addQuad({-half, kHeight, distance}, {half, kHeight, distance}, {-half, 0, distance},
+                 {half, 0, distance}, kWhite, {{0, 0}, {std::round(2 * half / kPanelLength), kPanelShare}});
     return mesh;
 }
 
@@ -33,15 +33,16 @@ MeshData buildCasing(float half, float distance) {
 MeshData buildWalkway(float half, float distance) {
     constexpr float kWidth = 4;
     MeshData mesh;
-    mesh.addQuad({-half - kWidth, 0, distance + kWidth}, {half + kWidth, 0, distance + kWidth}, {-half, 0, distance},
-                 {half, 0, distance}, Color::rgb(0x1A2638));
+    mesh.addQuad({-half - kWidth, 0, distance + kWidth}, {half + kWidth, 0, distance + kWidth},
+                 {-half, 0, distance}, {half, 0, distance}, Color::rgb(0x1A2638));
     return mesh;
 }
 
 }  // namespace
 
 void addBoards(SceneObject& parent) {
-    const TexturePtr panels = makeTexture({.paint = paintPicture("stadium/boards"), .repeats = true, .halvings = 2});
+    const TexturePtr panels =
+        makeTexture({.paint = paintPicture("stadium/boards"), .repeats = true, .halvings = 2});
     for (int side = 0; side < 4; ++side) {
         const bool behindGoal = side % 2;
         const float half = behindGoal ? kBoardLine.y : kBoardLine.x;

@@ -15,8 +15,9 @@ constexpr int kSeatsPerBlock = 28;
 constexpr float kCheerSeconds = 7;
 constexpr float kBeatSeconds = 0.24f;
 
-constexpr std::array kCoats{Color::rgb(0x1C2230), Color::rgb(0x2B3447), Color::rgb(0x4A5363), Color::rgb(0x24406B),
-                            Color::rgb(0xC9CED6), Color::rgb(0x15181E), Color::rgb(0x6B5B48), Color::rgb(0x7E2F35)};
+constexpr std::array kCoats{Color::rgb(0x1C2230), Color::rgb(0x2B3447), Color::rgb(0x4A5363),
+                            Color::rgb(0x24406B), Color::rgb(0xC9CED6), Color::rgb(0x15181E),
+                            Color::rgb(0x6B5B48), Color::rgb(0x7E2F35)};
 
 struct Spectator {
     bool present = false;
@@ -33,7 +34,8 @@ class CrowdPainter {
 public:
     CrowdPainter(Color home, Color away, int beat) {
         for (int row = 0; row < kCrowdTileRows; ++row) {
-            for (int seat = 0; seat < kSeats; ++seat) m_people.push_back(spectator(seat, row, home, away, beat));
+            for (int seat = 0; seat < kSeats; ++seat)
+                m_people.push_back(spectator(seat, row, home, away, beat));
         }
     }
 
@@ -42,11 +44,13 @@ public:
         const int seat = static_cast<int>(place.x);
         const int row = static_cast<int>(place.y);
         const float down = place.y - row;
-        if (seat % kSeatsPerBlock == 0) return Color::rgb(0x7C8696).mixed(kBlack, 0.5f * std::fmod(down * 2, 1.0f));
+        if (seat % kSeatsPerBlock == 0)
+            return Color::rgb(0x7C8696).mixed(kBlack, 0.5f * std::fmod(down * 2, 1.0f));
 
         const Color backrest = Color::rgb(0x1B3355).mixed(kBlack, 0.3f + 0.5f * down);
         const Spectator& person = m_people[row * kSeats + seat];
-        return person.present ? over(backrest, person, place - Vec2(seat + 0.5f, row) - person.shift) : backrest;
+        return person.present ? over(backrest, person, place - Vec2(seat + 0.5f, row) - person.shift)
+                              : backrest;
     }
 
 private:
@@ -59,8 +63,13 @@ private:
         const float keenness = draw();
         return {.present = draw() < 0.95f,
                 .armsUp = keenness < (beat == 0 ? 0.07f : 0.7f),
-                .shift{0.2f * (draw() - 0.5f), 0.1f * draw() + (jumping ? 0.12f : beat == 0 ? 0.16f : 0.3f)},
-                .shirt = (loyalty < 0.4f ? home : loyalty < 0.5f ? away : coat).mixed(kBlack, 0.35f * draw()),
+                .shift{0.2f * (draw() - 0.5f), 0.1f * draw() + (jumping     ? 0.12f
+                                                                : beat == 0 ? 0.16f
+                                                                            : 0.3f)},
+                .shirt = (loyalty < 0.4f   ? home
+                          : loyalty < 0.5f ? away
+                                           : coat)
+                             .mixed(kBlack, 0.35f * draw()),
                 .skin = paletteColor(kCostumeColors, draw() * kFirstHairColor).mixed(kBlack, 0.12f),
                 .hair = paletteColor(kCostumeColors, kFirstHairColor + draw() * keenness * 7)};
     }
@@ -72,7 +81,8 @@ private:
             return offset.x * offset.x + offset.y * offset.y < 1;
         };
         if (within({0, 0}, {0.18f, 0.14f})) return at.y < -0.05f ? person.hair : person.skin;
-        if (person.armsUp && within({0.34f, 0.02f}, {0.08f, 0.3f})) return at.y < 0 ? person.skin : person.shirt;
+        if (person.armsUp && within({0.34f, 0.02f}, {0.08f, 0.3f}))
+            return at.y < 0 ? person.skin : person.shirt;
         if (within({0, 0.5f}, {0.46f, 0.4f})) return person.shirt.mixed(kBlack, 0.8f * (at.y - 0.1f));
         return behind;
     }

@@ -60,8 +60,8 @@ void addGoal(SceneObject& goal, const TexturePtr& cord) {
     constexpr Color kSteel = Color::rgb(0xB8C2CE);
     constexpr Vec3 kDown{0, -kBarHeight, 0};
     constexpr Vec3 kAcross{0, 0, 2 * kHalfMouth};
-    addBar(goal, {0, kBarHeight, -kHalfMouth - kPostRadius}, {0, kBarHeight, kHalfMouth + kPostRadius}, kPostRadius,
-           kPaint);
+    addBar(goal, {0, kBarHeight, -kHalfMouth - kPostRadius}, {0, kBarHeight, kHalfMouth + kPostRadius},
+           kPostRadius, kPaint);
     addBar(goal, {kDepth, 0.03f, -kHalfMouth}, {kDepth, 0.03f, kHalfMouth}, 0.03f, kSteel);
     for (const float z : {kHalfMouth, -kHalfMouth}) {
         addBar(goal, {0, 0, z}, {0, kBarHeight, z}, kPostRadius, kPaint);
@@ -78,7 +78,8 @@ MeshData buildFlag() {
     MeshData mesh;
     mesh.addSheet(4, 1, [&](int column, int row) {
         const float ripple = std::sin(column * 1.6f);
-        return Vertex{{0.11f * column, 1.55f - 0.32f * row - 0.015f * column, 0.04f * ripple}, {},
+        return Vertex{{0.11f * column, 1.55f - 0.32f * row - 0.015f * column, 0.04f * ripple},
+                      {},
                       kCloth.mixed(kBlack, 0.1f + 0.1f * ripple)};
     });
     return mesh;
@@ -88,7 +89,8 @@ MeshData buildFlag() {
 class Flutter : public Component {
     void onEnable() override {
         object().rotation.y = -25;
-        tweenRotation(object(), {0, 25, 0}, {.duration = 0.7f, .ease = Ease::InOut, .repeat = Repeat::PingPong});
+        tweenRotation(object(), {0, 25, 0},
+                      {.duration = 0.7f, .ease = Ease::InOut, .repeat = Repeat::PingPong});
     }
 };
 
@@ -110,7 +112,8 @@ void addCornerFlags(SceneObject& parent) {
         SceneObject& flag = parent.addChild("CornerFlag");
         flag.position = {kHalfPitch.x * corner.x, 0, kHalfPitch.y * corner.y};
         addBar(flag, {}, {0, 1.56f, 0}, 0.025f, kWhite);
-        flag.add<MeshRenderer>(cloth, Material{.pass = RenderPass::Glass}, Bounds{{0, 1.1f, 0}, {0.45f, 1.6f, 0}});
+        flag.add<MeshRenderer>(cloth, Material{.pass = RenderPass::Glass},
+                               Bounds{{0, 1.1f, 0}, {0.45f, 1.6f, 0}});
         flag.add<Flutter>();
     }
 }

@@ -44,12 +44,14 @@ MeshData buildGrass() {
     mesh.addSheet(2 * kStripes - 1, kRows, [](int column, int row) {
         const int stripe = column / 2;
         const float across = column % 2 ? kStripeWidth - kStripeEdge / 2 : kStripeEdge / 2;
-        const Vec2 at{(stripe - kStripes / 2) * kStripeWidth + across, kHalfGround.y * (1 - 2.0f * row / kRows)};
+        const Vec2 at{(stripe - kStripes / 2) * kStripeWidth + across,
+                      kHalfGround.y * (1 - 2.0f * row / kRows)};
         // The floodlights are aimed at the pitch, and fall off towards the stands.
         const Vec2 rim = glm::pow(glm::abs(at / kHalfGround), Vec2(4));
         const float mown = stripe % 2 ? 1 : 0.88f;
         const float light = mown * (1.02f - 0.17f * (rim.x + rim.y) + 0.04f * (chance(column, row) - 0.5f));
-        return Vertex{onGround(at), at / kGrassTile, {light * (0.92f + 0.1f * chance(row, column)), light, light}};
+        return Vertex{
+            onGround(at), at / kGrassTile, {light * (0.92f + 0.1f * chance(row, column)), light, light}};
     });
     return mesh;
 }
@@ -59,7 +61,8 @@ void addLine(MeshData& mesh, Vec2 from, Vec2 to) {
     const Vec2 side = Vec2{-along.y, along.x} * (kRibbonWidth / 2);
     from -= along * (kLineWidth / 2);
     to += along * (kLineWidth / 2);
-    mesh.addQuad(onGround(from - side), onGround(from + side), onGround(to - side), onGround(to + side), kWhite);
+    mesh.addQuad(onGround(from - side), onGround(from + side), onGround(to - side), onGround(to + side),
+                 kWhite);
 }
 
 void addArc(MeshData& mesh, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
@@ -112,8 +115,9 @@ Color paintAt(Vec2 at) {
 MeshData buildWear() {
     MeshData mesh;
     const auto addPatch = [&](Vec2 centre, Vec2 half) {
-        mesh.addQuad(onGround(centre + Vec2{-half.x, half.y}), onGround(centre + half), onGround(centre - half),
-                     onGround(centre + Vec2{half.x, -half.y}), Color::rgb(0x9A9A52).withAlpha(0.26f));
+        mesh.addQuad(onGround(centre + Vec2{-half.x, half.y}), onGround(centre + half),
+                     onGround(centre - half), onGround(centre + Vec2{half.x, -half.y}),
+                     Color::rgb(0x9A9A52).withAlpha(0.26f));
     };
     for (const float end : {1.0f, -1.0f}) {
         addPatch({(kHalfPitch.x - 2) * end, 0}, {3, 4.5f});
@@ -125,11 +129,13 @@ MeshData buildWear() {
 }  // namespace
 
 void addPitch(SceneObject& parent) {
-    const TexturePtr grass = makeTexture({.paint = paintPixels(kGrassPixels, kGrassPixels, grassAt), .repeats = true, .interpolated = false});
+    const TexturePtr grass = makeTexture(
+        {.paint = paintPixels(kGrassPixels, kGrassPixels, grassAt), .repeats = true, .interpolated = false});
     const TexturePtr paint = makeTexture({.paint = paintPixels(48, 1, paintAt), .halvings = 3});
     SceneObject& pitch = parent.addChild("Pitch");
     pitch.add<MeshRenderer>(makeMesh(buildGrass), Material{.texture = grass, .pass = RenderPass::Ground});
-    pitch.add<MeshRenderer>(makeMesh(buildWear), Material{.texture = makeSoftSpot(), .pass = RenderPass::Decal});
+    pitch.add<MeshRenderer>(makeMesh(buildWear),
+                            Material{.texture = makeSoftSpot(), .pass = RenderPass::Decal});
     pitch.add<MeshRenderer>(makeMesh(buildLines), Material{.texture = paint, .pass = RenderPass::Decal});
 }
 

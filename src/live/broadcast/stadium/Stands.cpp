@@ -28,7 +28,8 @@ struct Station {
 std::vector<Station> stations() {
     std::vector<Station> all;
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 centre = (kHalfGround - kCornerRadius) * Vec2{corner < 2 ? 1 : -1, corner % 3 == 0 ? 1 : -1};
+        const Vec2 centre =
+            (kHalfGround - kCornerRadius) * Vec2{corner < 2 ? 1 : -1, corner % 3 == 0 ? 1 : -1};
         for (int step = 0; step <= kCornerSteps; ++step) {
             const float angle = glm::radians(90.0f * (corner + static_cast<float>(step) / kCornerSteps));
             const Vec2 outwards{std::sin(angle), std::cos(angle)};
@@ -82,7 +83,8 @@ MeshData buildRing(const Edge& upper, const Edge& lower, float tileLength, int r
     return mesh;
 }
 
-/// In the lower tier each row is an upright strip, so that people sit up straight from wherever they are seen.
+/// In the lower tier each row is an upright strip, so that people sit up straight from wherever they are
+/// seen.
 MeshData buildRows() {
     constexpr float kRowHeight = 0.85f;
     /// A strip reaches this many rows down, behind the one in front of it.
@@ -94,14 +96,15 @@ MeshData buildRows() {
         const Edge seat = between(kBackRow, kFrontRow, (row + 0.7f) / kCrowdTileRows);
         mesh.addSheet(static_cast<int>(all.size()) - 1, 1, [&](int column, int foot) {
             return Vertex{all[column].point(seat.back, seat.height + kRowHeight * (0.6f - kReach * foot)),
-                          {along[column], (row + kReach * foot) / kCrowdTileRows}, seat.color};
+                          {along[column], (row + kReach * foot) / kCrowdTileRows},
+                          seat.color};
         });
     }
     return mesh;
 }
 
-MeshRenderer& addRing(SceneObject& parent, Edge upper, Edge lower, TexturePtr texture = {}, float tileLength = 1,
-                      int rows = 1) {
+MeshRenderer& addRing(SceneObject& parent, Edge upper, Edge lower, TexturePtr texture = {},
+                      float tileLength = 1, int rows = 1) {
     const MeshPtr mesh = makeMesh([=] { return buildRing(upper, lower, tileLength, rows); });
     return parent.add<MeshRenderer>(mesh, Material{std::move(texture)});
 }
@@ -125,7 +128,8 @@ MeshData buildBanks(Vec2 half, float back, Color color) {
         const Vec3 centre = station.point(back, kRoofHeight - 0.4f);
         const Vec3 right = Vec3{station.outwards.y, 0, -station.outwards.x} * half.x;
         const Vec3 up{0, half.y, 0};
-        mesh.addQuad(centre - right + up, centre + right + up, centre - right - up, centre + right - up, color);
+        mesh.addQuad(centre - right + up, centre + right + up, centre - right - up, centre + right - up,
+                     color);
     };
     for (int corner = 0; corner < 4; ++corner) {
         const int first = corner * (kCornerSteps + 1);
@@ -133,14 +137,17 @@ MeshData buildBanks(Vec2 half, float back, Color color) {
         const Station& from = all[first + kCornerSteps];
         const Station& to = all[first + kCornerSteps + 1];
         const int banks = corner % 2 ? 5 : 3;
-        for (int bank = 0; bank < banks; ++bank) addBank({glm::mix(from.at, to.at, (bank + 0.5f) / banks), to.outwards});
+        for (int bank = 0; bank < banks; ++bank)
+            addBank({glm::mix(from.at, to.at, (bank + 0.5f) / banks), to.outwards});
     }
     return mesh;
 }
 
 void addFloodlights(SceneObject& parent) {
     const auto lamps = [] { return buildBanks({3.6f, 1.2f}, kRoofEdge - 1.2f, kWhite); };
-    const auto glare = [] { return buildBanks({12, 7.5f}, kRoofEdge - 3, Color::rgb(0xDCEBFF).withAlpha(0.42f)); };
+    const auto glare = [] {
+        return buildBanks({12, 7.5f}, kRoofEdge - 3, Color::rgb(0xDCEBFF).withAlpha(0.42f));
+    };
     parent.add<MeshRenderer>(makeMesh(lamps), Material{makeTexture({paintPicture("stadium/floodlights")})});
     parent.add<MeshRenderer>(makeMesh(glare), Material{.texture = makeSoftSpot(), .pass = RenderPass::Glass});
 }
@@ -158,7 +165,8 @@ void addStands(SceneObject& parent, Crowd& crowd) {
     addRing(stands, {20.5f, 13, kWhite}, {20.5f, 9.5f, kWhite}, tiled("stadium/boxes"), 28);
     addSlope(stands, crowd, {37, 24, grey(0.3f)}, {20.5f, 13, grey(0.7f)});
     addRing(stands, {kRoofEdge, kRoofHeight, kWhite}, {37, 24, grey(0.4f)}, tiled("stadium/roof"), 12);
-    addRing(stands, {kRoofEdge, kRoofHeight + 1.6f, Color::rgb(0x6A7C98)}, {kRoofEdge, kRoofHeight, Color::rgb(0x2C4A74)});
+    addRing(stands, {kRoofEdge, kRoofHeight + 1.6f, Color::rgb(0x6A7C98)},
+            {kRoofEdge, kRoofHeight, Color::rgb(0x2C4A74)});
     addFloodlights(stands);
     addRing(parent.addChild("Sky"), {40, 80, Color::rgb(0x070E1B)}, {40, 24, Color::rgb(0x1F4275)});
 }

@@ -14,7 +14,8 @@ public:
         glBindVertexArray(m_array);
         glGenBuffers(m_buffers.size(), m_buffers.data());
         glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, m_indexCount * sizeof(std::uint16_t), data.indices.data(),
                      GL_STATIC_DRAW);
@@ -38,7 +39,8 @@ public:
 private:
     static void describe(GLuint location, GLint floats, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     }
 
     GLsizei m_indexCount;
@@ -59,7 +61,8 @@ public:
         set(GL_TEXTURE_WRAP_S, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         set(GL_TEXTURE_WRAP_T, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         // Blending between two sizes would double the cost of every pixel.
-        set(GL_TEXTURE_MIN_FILTER, texture.interpolated ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        set(GL_TEXTURE_MIN_FILTER,
+            texture.interpolated ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
         set(GL_TEXTURE_MAG_FILTER, texture.interpolated ? GL_LINEAR : GL_NEAREST);
         set(GL_TEXTURE_MAX_LEVEL, texture.halvings);
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -76,7 +79,12 @@ private:
 };
 
 GpuStore::GpuStore(Pictures& pictures)
-    : m_pictures(pictures), m_white(makeTexture({.paint = [](Pictures&) { return Bitmap{1, 1, {0xFFFFFFFF}}; }, .interpolated = false})) {}
+    : m_pictures(pictures),
+      m_white(makeTexture({.paint =
+                               [](Pictures&) {
+                                   return Bitmap{1, 1, {0xFFFFFFFF}};
+                               },
+                           .interpolated = false})) {}
 
 GpuStore::~GpuStore() = default;
 

@@ -59,17 +59,20 @@ void MeshData::addSheet(int columns, int rows, const std::function<Vertex(int, i
 void MeshData::addQuad(Vec3 topLeft, Vec3 topRight, Vec3 bottomLeft, Vec3 bottomRight, Color color, Rect uv) {
     const std::array corners{topLeft, topRight, bottomLeft, bottomRight};
     addSheet(1, 1, [&](int column, int row) {
-        return Vertex{corners[row * 2 + column], {column ? uv.max.x : uv.min.x, row ? uv.max.y : uv.min.y}, color};
+        return Vertex{
+            corners[row * 2 + column], {column ? uv.max.x : uv.min.x, row ? uv.max.y : uv.min.y}, color};
     });
 }
 
 void MeshData::addBar(Vec3 from, Vec3 to, float radius, Color color, int sides) {
     const Vec3 along = glm::normalize(to - from);
-    const Vec3 across = glm::normalize(glm::cross(along, std::abs(along.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}));
+    const Vec3 across =
+        glm::normalize(glm::cross(along, std::abs(along.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}));
     const Vec3 third = glm::cross(along, across);
     addSheet(sides, 1, [&](int column, int row) {
         const float angle = 2 * std::numbers::pi_v<float> * column / sides;
-        return Vertex{(row ? to : from) + (across * std::cos(angle) + third * std::sin(angle)) * radius, {}, color};
+        return Vertex{
+            (row ? to : from) + (across * std::cos(angle) + third * std::sin(angle)) * radius, {}, color};
     });
 }
 

@@ -95,7 +95,9 @@ int MeshShader::uniform(const char* name) const {
 }
 
 void MeshShader::setLight(const Lighting& lighting, Vec3 towardsCamera) const {
-    const auto setColor = [&](const char* name, Color color) { glUniform3f(uniform(name), color.r, color.g, color.b); };
+    const auto setColor = [&](const char* name, Color color) {
+        glUniform3f(uniform(name), color.r, color.g, color.b);
+    };
     glUseProgram(m_program);
     glUniform3fv(uniform("towardsLamp"), 1, glm::value_ptr(glm::normalize(lighting.towardsLamp)));
     glUniform3fv(uniform("towardsCamera"), 1, glm::value_ptr(towardsCamera));
@@ -111,7 +113,8 @@ void MeshShader::use(const MeshDraw& draw, const glm::mat4& worldToClip, Vec2 te
     glUniformMatrix4fv(m_toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
     glUniform4f(m_tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     glUniform1i(m_lit, material.lit);
-    glUniform4f(m_texturePart, material.textureOffset.x, material.textureOffset.y, textureScale.x, textureScale.y);
+    glUniform4f(m_texturePart, material.textureOffset.x, material.textureOffset.y, textureScale.x,
+                textureScale.y);
     if (draw.joints.empty()) return;
 
     const std::vector<glm::mat4x3> joints(draw.joints.begin(), draw.joints.end());

@@ -40,8 +40,9 @@ void StepSmoother::update() {
 glm::mat4 StepSmoother::shownLocalMatrix() const {
     if (object().position != m_latest.position) return localMatrix(object());  // moved outside the steps
     const Place place = between(m_before, m_latest, stepProgress(scene().clock()));
-    return glm::scale(glm::translate(glm::mat4(1), place.position) * glm::mat4_cast(toQuaternion(place.rotation)),
-                      object().scale);
+    return glm::scale(
+        glm::translate(glm::mat4(1), place.position) * glm::mat4_cast(toQuaternion(place.rotation)),
+        object().scale);
 }
 
 glm::mat4 shownMatrix(const SceneObject& object) {

@@ -29,7 +29,9 @@ std::uint32_t premultiplied(Color color) {
 }  // namespace
 
 std::function<Bitmap(Pictures&)> paintSvg(std::function<std::string()> compose) {
-    return [compose](Pictures& pictures) { return rasterised(pictures.fromSvg(compose()), "a composed picture"); };
+    return [compose](Pictures& pictures) {
+        return rasterised(pictures.fromSvg(compose()), "a composed picture");
+    };
 }
 
 std::function<Bitmap(Pictures&)> paintPicture(std::string name) {

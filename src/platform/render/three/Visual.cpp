@@ -14,7 +14,8 @@ constexpr int kBoxCorners = 8;
 constexpr Rect kPicture{{-1, -1}, {1, 1}};
 
 Vec3 corner(const Bounds& box, int index) {
-    return {index & 1 ? box.max.x : box.min.x, index & 2 ? box.max.y : box.min.y, index & 4 ? box.max.z : box.min.z};
+    return {index & 1 ? box.max.x : box.min.x, index & 2 ? box.max.y : box.min.y,
+            index & 4 ? box.max.z : box.min.z};
 }
 
 }  // namespace

@@ -131,8 +131,8 @@ private:
         glEnable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
-        m_rigid.use({.material{.textureOffset = Vec2(tile.x, tile.y) / kSheetSize}}, onto(actor.extent, actor.depth),
-                    Vec2(tile.width, tile.height) / kSheetSize);
+        m_rigid.use({.material{.textureOffset = Vec2(tile.x, tile.y) / kSheetSize}},
+                    onto(actor.extent, actor.depth), Vec2(tile.width, tile.height) / kSheetSize);
         m_sheet->bindTexture();
         m_store.draw(m_quad);
     }

@@ -144,7 +144,7 @@ bool Attributes::parse(const std::string& text, Layer& field) {
     using enum Layer;
     return choose(text, field,
                   {{"background", Background},
-{"world", World},
+                   {"world", World},
                    {"screen", Screen},
                    {"bars", Bars},
                    {"popups", Popups},
