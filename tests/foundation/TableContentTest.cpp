@@ -325,6 +325,7 @@ TEST_F(TableContent, EmblemsHaveTheFallbackAndRowsToDrawFrom) {
         indicesByPart[part.iType].push_back(part.iIndex);
         expectRelease(part.szReleaseTitle, part.szScript);
         EXPECT_LT(part.iParam, std::ssize(kUniformColors));
+        if (!part.szSpriteName.empty()) expectSprite(part.szSpriteName);
     }
     EXPECT_EQ(indicesByPart.size(), 4u);
     for (const auto& [part, indices] : indicesByPart) {

@@ -207,7 +207,16 @@ BACKS = {
 }
 
 
+def association_crest():
+    """Stands in for an association that has no picture of its own."""
+    outline, _ = BASES["hexagon"]
+    member = solid("M-19 34Q-19 2 0 2T19 34Z") + solid(disc(0, -13, 12))
+    field = gradient("blue", "#3fa4f5", "#1b3f8f") + path(outline, "url(#blue)")
+    return field + rim(outline, GOLD) + both(placed(member, 28, 0, scale=0.8)) + placed(member, y=-2, scale=1.15)
+
+
 def draw():
+    save("emblem/association", "-86 -86 172 172", association_crest())
     for name, (outline, pattern) in BASES.items():
         save(f"emblem/base/{name}", SQUARE, base(outline, pattern))
         save(f"emblem/base/{name}-rim", SQUARE, rim(outline, GOLD if name in GILDED else SILVER))

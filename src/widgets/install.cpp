@@ -1,0 +1,18 @@
+#include "widgets/install.hpp"
+
+#include "ui/OzmCtrlManager.hpp"
+#include "widgets/RewardTile.hpp"
+#include "widgets/buffs/OzmCtrlBuffDesc.hpp"
+#include "widgets/buffs/OzmCtrlPopupBuffDisplay.hpp"
+#include "widgets/looks/DownloadTextureEmblem.hpp"
+#include "widgets/looks/OzmCtrlEmblem.hpp"
+#include "widgets/looks/OzmCtrlUniform.hpp"
+
+namespace ozm {
+
+void installWidgets() {
+    Layouts::current().registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlUniform, RewardTile>();
+    OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
+}
+
+}  // namespace ozm
