@@ -6,6 +6,7 @@
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
 #include "ui/install.hpp"
+#include "widgets/install.hpp"
 
 namespace ozm {
 namespace {
@@ -27,6 +28,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
     installUi(scene);
     installServer(scene);
+    installWidgets();
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     Layouts::current().instantiate("app/Title", scene.root());
 }

@@ -51,7 +51,8 @@ void RewardTile::showGrade(const sDataItem& item) {
 
     const int lowest = item.G3;
     const int highest = item.G4;
-    m_lblGrade->setText(formatText(lowest == highest ? "{0}" : "{0}–{1}", gradeLetter(lowest), gradeLetter(highest)));
+    m_lblGrade->setText(
+        formatText(lowest == highest ? "{0}" : "{0}–{1}", gradeLetter(lowest), gradeLetter(highest)));
     m_lblGrade->surface.fill = OzmColorManager::gradeColor(highest);
 }
 

@@ -11,7 +11,8 @@
 namespace ozm {
 
 void installWidgets() {
-    Layouts::current().registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlUniform, RewardTile>();
+    Layouts::current()
+        .registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlUniform, RewardTile>();
     OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
 }
 

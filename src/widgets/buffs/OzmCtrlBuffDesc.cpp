@@ -15,25 +15,30 @@ constexpr int kFadeFrames = 5;
 }  // namespace
 
 std::string OzmCtrlBuffDesc::iconOf(int id) {
-    return id > kNewPlayer ? formatText("items/Icon_Buff{0}", id - kNewPlayer) : formatText("items/Icon_Item_BuffEvent{0}", id);
+    return id > kNewPlayer ? formatText("items/Icon_Buff{0}", id - kNewPlayer)
+                           : formatText("items/Icon_Item_BuffEvent{0}", id);
 }
 
 void OzmCtrlBuffDesc::SetEventBuff(int id, const std::string& description, float delay, SceneObject* parent) {
     show(iconOf(id), localText("buffEvent", id), description, delay, parent);
 }
 
-void OzmCtrlBuffDesc::SetAssosiationBuff(int id, const std::string& description, int level, float delay, SceneObject* parent) {
+void OzmCtrlBuffDesc::SetAssosiationBuff(int id, const std::string& description, int level, float delay,
+                                         SceneObject* parent) {
     const int building = id - kNewPlayer;
     const float benefit = OzmGlobal::m_assosiationUpgrade.at(building - 1) * static_cast<float>(level);
-    show(iconOf(id), localText("label", formatText("assBuff{0}Benefit", building), benefit), description, delay, parent);
+    show(iconOf(id), localText("label", formatText("assBuff{0}Benefit", building), benefit), description,
+         delay, parent);
 }
 
 void OzmCtrlBuffDesc::SetNewPlayerData(SceneObject* parent) {
-    const std::string title = formatText("{0}!\n{1}", localText("notices", "newRegister1"), localText("notices", "goClubmanager"));
+    const std::string title =
+        formatText("{0}!\n{1}", localText("notices", "newRegister1"), localText("notices", "goClubmanager"));
     show("items/Icon_Item_card", title, "", kNewPlayerDelay, parent);
 }
 
-void OzmCtrlBuffDesc::show(const std::string& icon, std::string title, const std::string& description, float delay, SceneObject* parent) {
+void OzmCtrlBuffDesc::show(const std::string& icon, std::string title, const std::string& description,
+                           float delay, SceneObject* parent) {
     m_sprIcon->setSprite(icon);
     m_lblTitle->setText(std::move(title));
     m_lblDesc->setText(description);

@@ -19,12 +19,14 @@ public:
 
     /// A parent, if one is given, gets "OnArrangeList" when the bubble appears.
     void SetEventBuff(int id, const std::string& description, float delay, SceneObject* parent = nullptr);
-    void SetAssosiationBuff(int id, const std::string& description, int level, float delay, SceneObject* parent = nullptr);
+    void SetAssosiationBuff(int id, const std::string& description, int level, float delay,
+                            SceneObject* parent = nullptr);
     /// Says that a new card can be registered in the collection book.
     void SetNewPlayerData(SceneObject* parent);
 
 private:
-    void show(const std::string& icon, std::string title, const std::string& description, float delay, SceneObject* parent);
+    void show(const std::string& icon, std::string title, const std::string& description, float delay,
+              SceneObject* parent);
     Routine StartVisible(float delay, Handle<SceneObject> parent);
 
     Handle<Sprite> m_sprIcon = part("sprIcon");

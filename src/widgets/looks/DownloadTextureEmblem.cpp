@@ -13,7 +13,9 @@ constexpr double kMaxSeconds = 15;
 constexpr std::string_view kDownload = "download";
 
 bool isWebAddress(std::string_view url) {
-    const auto goesBeyond = [url](std::string_view scheme) { return url.starts_with(scheme) && url != scheme; };
+    const auto goesBeyond = [url](std::string_view scheme) {
+        return url.starts_with(scheme) && url != scheme;
+    };
     return goesBeyond("http://") || goesBeyond("https://");
 }
 
@@ -31,7 +33,8 @@ Routine DownloadTextureEmblem::download(std::string url) {
     while (!request->isDone() && scene().clock().time < deadline) co_await nextFrame();
     if (!request->succeeded()) co_return;
 
-    if (PicturePtr picture = scene().service<Pictures>().decode(request->body, kMaxSide)) m_sprite.setPicture(picture);
+    if (PicturePtr picture = scene().service<Pictures>().decode(request->body, kMaxSide))
+        m_sprite.setPicture(picture);
 }
 
 }  // namespace ozm

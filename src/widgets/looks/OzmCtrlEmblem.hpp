@@ -19,7 +19,8 @@ public:
     void SetEmblemOther(eEmblemPart ePart, std::string_view spritName, bool bClearAll);
 
 private:
-    std::array<Handle<Sprite>, 4> m_sprPart{part("sprBG"), part("sprSymbol"), part("sprDecoFront"), part("sprDecoBack")};
+    std::array<Handle<Sprite>, 4> m_sprPart{part("sprBG"), part("sprSymbol"), part("sprDecoFront"),
+                                            part("sprDecoBack")};
     /// The background's metal edge, which takes no tint.
     Handle<Sprite> m_sprRim = part("sprRim");
     Handle<Sprite> m_sprFlag = part("sprFlag");

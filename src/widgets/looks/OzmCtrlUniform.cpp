@@ -10,7 +10,8 @@ namespace ozm {
 void OzmCtrlUniform::SetUniform(int iUniformSet) {
     const sDataUniformSet& set = OzmDataManager::inst().GetUniformSet(iUniformSet);
     if (set.iIndex == 0) return;
-    for (int kind = 0; kind < std::ssize(m_sprPart); ++kind) setPart(static_cast<eUniformPart>(kind), set.iPartsIndex[kind]);
+    for (int kind = 0; kind < std::ssize(m_sprPart); ++kind)
+        setPart(static_cast<eUniformPart>(kind), set.iPartsIndex[kind]);
 }
 
 void OzmCtrlUniform::setPart(eUniformPart ePart, int partId) {

@@ -17,7 +17,8 @@ private:
     void setPart(eUniformPart ePart, int partId);
 
     /// Each has a child "sprTrim" for its pattern.
-    std::array<Handle<Sprite>, 4> m_sprPart{part("sprUpper"), part("sprLower"), part("sprShoes"), part("sprGloves")};
+    std::array<Handle<Sprite>, 4> m_sprPart{part("sprUpper"), part("sprLower"), part("sprShoes"),
+                                            part("sprGloves")};
 };
 
 }  // namespace ozm

@@ -46,7 +46,8 @@ std::string OzmUniformManager::GetUniformSubTitle(const sDataUniformSet& set) {
 
 std::optional<KitMaterial> OzmUniformManager::GetUniformPartMaterial(eUniformPart ePart, int iUniformSet) {
     const OzmDataManager& data = OzmDataManager::inst();
-    const sDataUniformParts& part = data.GetUniformParts(data.GetUniformSet(iUniformSet).iPartsIndex.at(toInt(ePart)));
+    const sDataUniformParts& part =
+        data.GetUniformParts(data.GetUniformSet(iUniformSet).iPartsIndex.at(toInt(ePart)));
     if (part.iIndex == 0) return std::nullopt;
     return kitMaterialOf(ePart, part.iMaterialIndex, part.iColorIndex);
 }
