@@ -1,0 +1,19 @@
+#include "tutorial/install.hpp"
+
+#include "tutorial/OzmCtrlPopupTutorial.hpp"
+#include "tutorial/OzmCtrlTutorial.hpp"
+#include "tutorial/OzmTutorialManager.hpp"
+#include "ui/OzmCtrlManager.hpp"
+#include "ui/OzmPanelManager.hpp"
+
+namespace ozm {
+
+void installTutorial() {
+    Layouts::current().registerClasses<OzmCtrlTutorial>();
+    OzmCtrlManager::inst().add<OzmCtrlPopupTutorial>("tutorial");
+    OzmPanelManager::inst().beginTutorial = [](int stage) {
+        OzmTutorialManager::inst().BeginTutorial(static_cast<eTutorialStage>(stage));
+    };
+}
+
+}  // namespace ozm
