@@ -1,10 +1,12 @@
 #include "app/Game.hpp"
 
+#include "app/home/install.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
+#include "tutorial/install.hpp"
 #include "ui/install.hpp"
 #include "widgets/install.hpp"
 
@@ -30,6 +32,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installServer(scene);
     installWidgets();
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
+    installTutorial();
+    installHome();
     Layouts::current().instantiate("app/Title", scene.root());
 }
 

@@ -23,7 +23,8 @@ OzmCtrlTutorial::OzmCtrlTutorial(Attributes& attributes) {
     std::string screen{nameOf(m_eActivePanel)};
     attributes.read("screen", screen);
     m_eActivePanel = screenNamed(screen);
-    attributes.read("kind", m_eType, {{"basic", Basic}, {"sub", Sub}, {"interact", Interact}, {"timeout", Timeout}});
+    attributes.read("kind", m_eType,
+                    {{"basic", Basic}, {"sub", Sub}, {"interact", Interact}, {"timeout", Timeout}});
     attributes.read("timeOut", m_fTimeOut);
     on("OnLabelAnimEnd", &OzmCtrlTutorial::OnLabelAnimEnd);
 }
@@ -47,7 +48,8 @@ void OzmCtrlTutorial::OnLabelAnimEnd() {
 
 /// The blockers still take taps, but no longer dim the screen.
 void OzmCtrlTutorial::clearBlockers() {
-    for (Widget* blocker : m_rootCollider->getAll<Widget>(SceneObject::Among::All)) blocker->surface.fill = kClear;
+    for (Widget* blocker : m_rootCollider->getAll<Widget>(SceneObject::Among::All))
+        blocker->surface.fill = kClear;
 }
 
 void OzmCtrlTutorial::enableSkip(bool enable) {

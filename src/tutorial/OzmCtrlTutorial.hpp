@@ -17,7 +17,8 @@ enum class eCtrlTutorialType {
 
 /// One step of the guide: a child of the tutorial popup, named after the step.
 /// Layout attributes: `screen` (an eOzmPanel name), `kind` (basic, sub, interact, timeout), `timeOut`.
-/// It may hold a typed label "lblText", a tap-to-continue object "objClickNext" and the blockers "rootCollider".
+/// It may hold a typed label "lblText", a tap-to-continue object "objClickNext" and the blockers
+/// "rootCollider".
 class OzmCtrlTutorial : public OzmCtrl {
 public:
     explicit OzmCtrlTutorial(Attributes& attributes);
@@ -26,7 +27,9 @@ public:
     /// The text has been typed out, so the player may go on.
     void OnLabelAnimEnd();
 
-    bool fitsScreen(eOzmPanel screen) const { return m_eType == eCtrlTutorialType::Sub || screen == m_eActivePanel; }
+    bool fitsScreen(eOzmPanel screen) const {
+        return m_eType == eCtrlTutorialType::Sub || screen == m_eActivePanel;
+    }
     bool timesOut() const { return m_eType == eCtrlTutorialType::Timeout; }
     float GetEndTime() const { return m_fStartTime + m_fTimeOut; }
 

@@ -13,7 +13,8 @@ enum class eTutorialState { eStateReady, eStateProgress, eStateComplete };
 /// guide elements of OzmCtrlPopupTutorial, and the cleared stages are `OzmDataManager::StageClear`.
 class OzmTutorialManager : public Singleton<OzmTutorialManager> {
 public:
-    /// True while that stage is not cleared and any stage runs. Screens ask it of `Basic` to simplify themselves.
+    /// True while that stage is not cleared and any stage runs. Screens ask it of `Basic` to simplify
+    /// themselves.
     bool IsProgress(eTutorialStage stage) const;
     /// The player has done what the shown step waits for.
     void AddStep();

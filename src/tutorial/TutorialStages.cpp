@@ -59,7 +59,8 @@ std::string stepNameOf(eTutorialStage stage, int step) {
     const bool isBasic = stage == eTutorialStage::Basic;
     const int number = step + 1;
     if (number == info->steps) return isBasic ? "eStepEnd" : "eStepSubEnd";
-    return formatText("{0}{1}", info->stem, isBasic && number > kLastNumberBeforeGap ? number + kGap : number);
+    return formatText("{0}{1}", info->stem,
+                      isBasic && number > kLastNumberBeforeGap ? number + kGap : number);
 }
 
 std::optional<eTutorialStage> stageOfScreen(eOzmPanel screen, int mode) {

@@ -55,7 +55,8 @@ void OzmCtrlStateBar::UpdateControl() {
     showGauge(m_condition, link.conditionPoints(), club.GetClubConditionPointCool());
 
     const int modifier = OzmGlobal::CalcConditionPenalty(club.GetClubConditionPoint());
-    m_lblCPBouns->setText(formatText("{0} {1}{2}%", localText("label", "ability"), modifier > 0 ? "+" : "", modifier));
+    m_lblCPBouns->setText(
+        formatText("{0} {1}{2}%", localText("label", "ability"), modifier > 0 ? "+" : "", modifier));
 }
 
 void OzmCtrlStateBar::showGauge(Gauge& gauge, const ServerLink::Gauge& state, int secondsLeft) {
