@@ -4,6 +4,7 @@
 
 #include "harness/Photographer.hpp"
 #include "live/BroadcastRig.hpp"
+#include "live/broadcast/LiveMath.hpp"
 #include "live/broadcast/cameras/OzmLiveCamera.hpp"
 #include "platform/base/Resources.hpp"
 #include "platform/base/Utils.hpp"
@@ -48,6 +49,11 @@ protected:
         };
         await([&] { return find() != rig.models.end(); });
         return **(find() == rig.models.end() ? rig.models.begin() : find());
+    }
+
+    bool isAlone(const sPlayerData& player) const {
+        return std::ranges::count_if(rig.models, [&](const auto& other) {
+            return glm::distance(toVec3(other->m_pData.kPos), toVec3(player.kPos)) < 2.5f; }) == 1;
     }
 
     /// Twelve frames of one player from his side, `gap` frames apart.
@@ -111,7 +117,8 @@ TEST_F(BroadcastPictures, SetPiecesAndASave) {
                             keeper.eAnimState == eAnimStateType::GK_PUNCH;
         return diving && keeper.iAnimParamEx >= 0 && std::abs(keeper.fAnimStateParam1) > 40;
     });
-    shot("save");
+    rig.state().m_hudRoot->setActive(false);
+shot("save");
 }
 
 TEST_F(BroadcastPictures, AGoalItsCloseUpAndTheEnd) {
@@ -132,8 +139,7 @@ TEST_F(BroadcastPictures, StripsOfARunAndAShot) {
     await(ePlayState::PlayIng);
     strip(awaitPlayer([](const sPlayerData& data) { return std::hypot(data.kVal[0], data.kVal[2]) > 7; }), 2,
           "run");
-    strip(awaitPlayer([](const sPlayerData& data) {
-              return data.eAnimState == eAnimStateType::KICK && data.iAnimParamEx < -180 &&
+    strip(awaitPlayer([&](const sPlayerData& data) { return isAlone(data) && data.eAnimState == eAnimStateType::KICK && data.iAnimParamEx < -180 &&
                      data.fAnimStateParam1 == static_cast<float>(eAnimKick::INSTEPKICK01);
           }),
           2, "shot");

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "live/BroadcastRig.hpp"
 #include "live/broadcast/LiveMath.hpp"
 #include "live/broadcast/cameras/OzmLiveCamera.hpp"
 #include "live/broadcast/figure/Figure.hpp"
+#include "live/broadcast/figure/Rig.hpp"
 #include "live/broadcast/players/OzmLiveAnimCtrl.hpp"
 #include "live/broadcast/players/OzmLiveAnimation.hpp"
 #include "live/broadcast/stadium/BannerControl.hpp"
@@ -163,6 +165,27 @@ TEST_F(BroadcastTest, TheBallIsInSomebodysHandsOnlyWhileHeMayHoldIt) {
             << "in state " << static_cast<int>(state().m_eCurPlayMode);
     });
     EXPECT_THAT(heldIn, testing::IsSupersetOf({ePlayState::GK_Catch, ePlayState::ThrowIn}));
+}
+
+TEST_F(BroadcastTest, InARealMatchBootsAndHeadsMeetTheBall) {
+    namespace rig = figure::rig;
+    std::map<eAnimStateType, std::vector<float>> gaps;
+    std::vector<float> clocks(models.size());
+    watchMatches([&] {
+        for (const OzmLivePlayer* model : models) {
+            const figure::Action& action = model->figure().motion.action;
+            if (std::exchange(clocks[model->m_iIndex], action.time) >= 0 || action.time < 0) continue;
+            const three::Skeleton body = model->figure().skeleton(action.time);
+            const Vec3 limb = action.kind == figure::ActionKind::Header
+                                  ? body.carry(rig::Head, {0, 1.72f, 0.1f})
+                                  : body.position(action.leftFooted ? rig::LeftFoot : rig::RightFoot);
+            gaps[model->m_pData.eAnimState].push_back(glm::distance(limb, action.ball));
+        }
+    });
+    for (const eAnimStateType action : {eAnimStateType::KICK, eAnimStateType::HEADING}) {
+        const auto met = std::ranges::count_if(gaps[action], [](float gap) { return gap < 0.4f; });
+        EXPECT_GT(met, std::ssize(gaps[action]) / 2) << "some lose the duel, but not most";
+    }
 }
 
 TEST_F(BroadcastTest, TagsAndDotsFollowTheirPlayersAndMarkTheCarrier) {

@@ -1,5 +1,8 @@
 #include "live/broadcast/figure/Action.hpp"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "live/broadcast/figure/KeeperMoves.hpp"
 #include "live/broadcast/figure/OutfieldMoves.hpp"
 
@@ -65,6 +68,13 @@ Pose rightHandedPose(const Action& action, const Pose& moving, float speed) {
 }
 
 }  // namespace
+
+Vec3 leapTowardsBall(const Action& action, Vec3 expected) {
+    constexpr float kLongestLeap = 0.8f;
+    const Vec3 gap = (action.ball - expected) * Vec3{1, 0, 1};
+    const float share = ramp(action.time, -0.3f, 0) * ramp(action.time, 0.6f, 0.1f);
+    return gap * (share * kLongestLeap / std::max(glm::length(gap), kLongestLeap));
+}
 
 Pose perform(const Action& action, const Pose& moving, float speed) {
     const Timing timing = timingOf(action.kind);

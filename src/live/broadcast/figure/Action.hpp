@@ -39,6 +39,9 @@ struct Action {
     Vec3 ball{};
 };
 
+/// How far over the ground a leap must carry him, by now, to meet a ball that is not at `expected`.
+Vec3 leapTowardsBall(const Action& action, Vec3 expected);
+
 /// `moving`, with as much of the action laid over it as its clock calls for. `speed` is his pace ahead.
 Pose perform(const Action& action, const Pose& moving, float speed);
 

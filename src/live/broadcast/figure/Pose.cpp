@@ -39,6 +39,11 @@ Pose mirrored(const Pose& pose) {
     return other;
 }
 
+Pose shifted(Pose pose, Vec3 offset) {
+    for (Vec3* place : {&pose.hips, &pose.rightFoot.ankle, &pose.leftFoot.ankle}) *place += offset;
+    return pose;
+}
+
 Pose sample(std::initializer_list<PoseKey> list, float time) {
     const std::span<const PoseKey> keys(list);
     if (time <= keys.front().time) return keys.front().pose;

@@ -40,6 +40,9 @@ Pose mix(const Pose& from, const Pose& to, float amount);
 /// The same movement made to the other side.
 Pose mirrored(const Pose& pose);
 
+/// The whole body moved, feet and all.
+Pose shifted(Pose pose, Vec3 offset);
+
 struct PoseKey {
     float time = 0;
     Pose pose;
