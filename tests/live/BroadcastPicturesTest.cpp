@@ -53,7 +53,8 @@ protected:
 
     bool isAlone(const sPlayerData& player) const {
         return std::ranges::count_if(rig.models, [&](const auto& other) {
-            return glm::distance(toVec3(other->m_pData.kPos), toVec3(player.kPos)) < 2.5f; }) == 1;
+                   return glm::distance(toVec3(other->m_pData.kPos), toVec3(player.kPos)) < 2.5f;
+               }) == 1;
     }
 
     /// Twelve frames of one player from his side, `gap` frames apart.
@@ -112,13 +113,11 @@ TEST_F(BroadcastPictures, SetPiecesAndASave) {
     await(ePlayState::PlayIng);
     await([&] { return std::abs(rig.state().m_Ball->GetPosition().z) < 9; });
     shot("corner");
-    awaitPlayer([](const sPlayerData& keeper) {
-        const bool diving = keeper.eAnimState == eAnimStateType::GK_CATCH_MOVE ||
-                            keeper.eAnimState == eAnimStateType::GK_PUNCH;
-        return diving && keeper.iAnimParamEx >= 0 && std::abs(keeper.fAnimStateParam1) > 40;
+    awaitPlayer([&](const sPlayerData& keeper) {
+        return keeper.eAnimState == eAnimStateType::GK_CATCH_MOVE && rig.state().m_Ball->holder();
     });
     rig.state().m_hudRoot->setActive(false);
-shot("save");
+    shot("save");
 }
 
 TEST_F(BroadcastPictures, AGoalItsCloseUpAndTheEnd) {
@@ -139,7 +138,8 @@ TEST_F(BroadcastPictures, StripsOfARunAndAShot) {
     await(ePlayState::PlayIng);
     strip(awaitPlayer([](const sPlayerData& data) { return std::hypot(data.kVal[0], data.kVal[2]) > 7; }), 2,
           "run");
-    strip(awaitPlayer([&](const sPlayerData& data) { return isAlone(data) && data.eAnimState == eAnimStateType::KICK && data.iAnimParamEx < -180 &&
+    strip(awaitPlayer([&](const sPlayerData& data) {
+              return isAlone(data) && data.eAnimState == eAnimStateType::KICK && data.iAnimParamEx < -180 &&
                      data.fAnimStateParam1 == static_cast<float>(eAnimKick::INSTEPKICK01);
           }),
           2, "shot");

@@ -66,7 +66,8 @@ Pose catchStanding(const Action& action) {
                        .chestTurn{12, 0, 0},
                        .rightHand = kHugging,
                        .leftHand = kHugging};
-    return shifted(sample({{-0.32f, kSet}, {0, meeting}, {0.4f, holding}}, action.time), leapTowardsBall(action, {0, 0, 0.45f}));
+    return shifted(sample({{-0.32f, kSet}, {0, meeting}, {0.4f, holding}}, action.time),
+                   leapTowardsBall(action, {0, 0, 0.45f}));
 }
 
 Pose dive(const Action& action) {
@@ -86,7 +87,8 @@ Pose dive(const Action& action) {
                                   {0.76f, kGettingUp},
                                   {0.98f, kSet}},
                                  action.time);
-    return mix(catchStanding(action), shifted(sideways, leapTowardsBall(action, {1.1f, 0, 0.2f})), ramp(action.direction, 18, 30));
+    return mix(catchStanding(action), shifted(sideways, leapTowardsBall(action, {1.1f, 0, 0.2f})),
+               ramp(action.direction, 18, 30));
 }
 
 Pose smother(const Action& action) {

@@ -215,11 +215,12 @@ Pose header(const Action& action) {
                     .leftHand = hand};
     };
     const Pose pose = sample({{-0.3f, crouched},
-                   {-0.12f, airborne(0.8f, -26, {0.34f, 0.06f, 0.24f})},
-                   {0, airborne(1, 14, {0.38f, -0.16f, 0.08f})},
-                   {0.14f, airborne(0.75f, 26, {0.32f, -0.34f, -0.12f})},
-                   {0.34f, {.hips{0, 0.8f, 0}, .pelvisTurn{12, 0, 0}}}}, action.time);
-return shifted(pose, leapTowardsBall(action, {0, 0, 0.35f}));
+                              {-0.12f, airborne(0.8f, -26, {0.34f, 0.06f, 0.24f})},
+                              {0, airborne(1, 14, {0.38f, -0.16f, 0.08f})},
+                              {0.14f, airborne(0.75f, 26, {0.32f, -0.34f, -0.12f})},
+                              {0.34f, {.hips{0, 0.8f, 0}, .pelvisTurn{12, 0, 0}}}},
+                             action.time);
+    return shifted(pose, leapTowardsBall(action, {0, 0, 0.35f}));
 }
 
 Pose slide(const Action& action) {

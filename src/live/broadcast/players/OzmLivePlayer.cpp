@@ -14,6 +14,7 @@
 #include "platform/render/three/StepSmoother.hpp"
 #include "platform/scene/Transform.hpp"
 #include "ui/OzmColorManager.hpp"
+#include "widgets/looks/OzmUniformManager.hpp"
 
 namespace ozm {
 namespace {
@@ -28,16 +29,6 @@ struct Eagerness {
 };
 constexpr Eagerness kUsual{50, 10};
 constexpr Eagerness kKeeperInPlay{10, 2};
-
-Kit kitOf(const GameTables& tables, int iUniformSet) {
-    const sDataUniformSet set = tables.GetUniformSet(iUniformSet);
-    const auto cloth = [&](eUniformPart part) -> std::optional<KitMaterial> {
-        const sDataUniformParts row = tables.GetUniformParts(set.iPartsIndex[toInt(part)]);
-        return row.iIndex == 0 ? std::nullopt : kitMaterialOf(part, row.iMaterialIndex, row.iColorIndex);
-    };
-    return {cloth(eUniformPart::Upper), cloth(eUniformPart::Lower), cloth(eUniformPart::Shoes),
-            cloth(eUniformPart::Gloves)};
-}
 
 }  // namespace
 
@@ -81,7 +72,7 @@ void OzmLivePlayer::SetCustume(const PlayerCustume& custume) {
     m_custumeId = custume.licenseID % kLicencesPerGrade;
     const sDataPlayerCustume head = data.GetPlayerCustume(m_custumeId);
     m_figure->dress({.face = faceOf(head.iHairType, head.iHairColorCode, head.iSkinColorCode),
-                     .kit = kitOf(data, custume.iUniformSet),
+                     .kit = OzmUniformManager::kitOf(custume.iUniformSet),
                      .number = data.GetPlayer(custume.licenseID).iNo,
                      .goalkeeper = m_ePosition == eOzmPosition::GK});
     m_figure->object().scale = {(custume.weight + 30) * 0.01f, (custume.height + 25) * 0.005f, 1};
