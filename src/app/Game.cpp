@@ -3,7 +3,9 @@
 #include "app/home/install.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
-#include "platform/toolkit/layout/Layouts.hpp"
+#include "app/account/install.hpp"
+#include "app/opening/Scenes.hpp"
+#include "services/install.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
 #include "tutorial/install.hpp"
@@ -30,11 +32,13 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
     installUi(scene);
     installServer(scene);
+    installServices();
     installWidgets();
+    installAccount();
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     installTutorial();
     installHome();
-    Layouts::current().instantiate("app/Title", scene.root());
+    startScenes(options.skipsOpening);
 }
 
 Game::~Game() = default;

@@ -18,6 +18,8 @@ struct GameOptions {
     /// Without one, the game plays on its embedded server.
     std::string serverUrl;
     bool isDeveloper = false;
+    /// Begins on the log-in screen, without the logo and the loading page.
+    bool skipsOpening = false;
     /// Fixes the luck of the game and of its embedded server.
     std::optional<std::uint32_t> seed;
     /// The embedded server's calendar time, asked from its threads. Without one, the system's.

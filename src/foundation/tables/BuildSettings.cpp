@@ -39,6 +39,7 @@ BuildSettings BuildSettings::parse(std::string_view json) {
         .qaInternalURL = textOf(settings, "qaInternalURL"),
         .cipherIV = *vector,
         .adUnitId = textOf(settings, "adUnitId"),
+        .kakaoLinkTemplate = textOf(settings, "kakaoLinkTemplate"),
         .supportMail = textOf(settings, "supportMail"),
         .storeURL = textOf(settings, "storeURL"),
     };

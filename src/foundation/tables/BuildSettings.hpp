@@ -23,6 +23,7 @@ struct BuildSettings {
     /// The initialisation vector of the request cipher. The server must have the same.
     CipherVector cipherIV{};
     std::string adUnitId;
+    std::string kakaoLinkTemplate;
     std::string supportMail;
     std::string storeURL;
 };

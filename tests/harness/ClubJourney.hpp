@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "harness/Journey.hpp"
+#include "localserver/LocalServer.hpp"
+
+namespace ozm {
+
+struct ClubSetup {
+    std::string name = "Harbour Rovers";
+    int deck = 1;
+    /// Otherwise every stage of the tutorial is cleared, and Home's opening popups are closed.
+    bool playsTutorial = false;
+};
+
+/// A journey that begins on Home, as the guest of a club that was founded a moment ago.
+class ClubJourney : public Journey {
+protected:
+    explicit ClubJourney(ClubSetup setup = {}) : m_setup(std::move(setup)) {}
+
+    /// A fixture that overrides either of these calls the base first.
+    void SetUp() override;
+    void beforeFirstFrame() override;
+    /// Changes the new club through `server()` before the game first sees it.
+    virtual void prepareClub() {}
+
+    int clubId() const { return m_clubId; }
+
+    /// These three change the club on the server, and let the game fetch it.
+    void give(int itemId, int count = 1);
+    void setLevel(int level);
+    /// The caller includes "localserver/core/Call.hpp".
+    void editClub(const std::function<void(local::Club&)>& change);
+    /// Lets the game fetch the club record, the cards and the inventory again.
+    void refreshClub();
+
+    /// Goes to a screen without the taps that lead there, and lets its replies arrive.
+    void open(eOzmPanel screen);
+    /// Whether that screen is the current one.
+    bool isOn(eOzmPanel screen);
+    /// Runs the game until it has had the answers to all its requests, and has drawn them.
+    void waitForReplies();
+    /// Restarts the game and waits for Home. Its opening popups stay open.
+    void logInAgain();
+    /// Closes the daily reward, the season results and message boxes until Home opens no more of them.
+    void dismissPopups();
+
+private:
+    void foundClub();
+    void waitForHome();
+
+    ClubSetup m_setup;
+    int m_clubId = 0;
+};
+
+}  // namespace ozm

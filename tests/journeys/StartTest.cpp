@@ -1,0 +1,113 @@
+#include <fstream>
+
+#include "foundation/OzmDataManager.hpp"
+#include "harness/ClubJourney.hpp"
+#include "platform/base/Resources.hpp"
+#include "server/OzmClubManager.hpp"
+#include "ui/OzmPanelManager.hpp"
+#include "wireclient/WireClient.hpp"
+
+namespace ozm {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+
+class Start : public Journey {
+protected:
+    void chooseLanguage(const char* language) {
+        tap(language);
+        tap("btnSelect");
+    }
+
+    void checkName(const std::string& name) {
+        fill("inpClubName", name);
+        tap("btnCheck");
+    }
+
+    void waitForScreen(eOzmPanel screen) {
+        waitUntil([screen] { return OzmPanelManager::IsVaildPanel(screen); });
+    }
+};
+
+TEST_F(Start, ANewcomerFoundsAClubAndHasItAgainNextTime) {
+    options.game.skipsOpening = false;
+    waitFor("sprText");
+    shot("opening");
+    waitFor("lblPercent");
+    savePicture(Resources::programFolder() / "shots/loading.png");
+
+    waitFor("English");
+    key(Key::Escape);
+    shot(eCtrl::PopupLanguage);
+    chooseLanguage("English");
+    shot(eOzmPanel::Login);
+    tap("Play as guest");
+
+    checkName("Harbour Rovers");
+    shot(eOzmPanel::CreateClub);
+    tap("Next");
+    tap("Iron defence");
+    shot("panel-CreateClub-decks");
+    tap("Next");
+    shot("panel-CreateClub-tutorial");
+    tap("No, thanks");
+    tap("Start without it");
+    waitForScreen(eOzmPanel::Home);
+    const int clubId = OzmClubManager::inst().GetMyClubID();
+
+    restart();
+    tap("OzmOpening/page0");
+    waitUntil([] { return OzmPanelManager::IsVaildPanel(eOzmPanel::Home); }, 1);
+    const OzmClubManager& club = OzmClubManager::inst();
+    EXPECT_EQ(club.GetMyClubID(), clubId);
+    EXPECT_EQ(club.GetClubName(), "Harbour Rovers");
+    EXPECT_TRUE(club.m_cMyPlayerList.find(eOzmMSGPlayer::License, OzmDataManager::inst().GetStarterSet(3).front().iLicense));
+    EXPECT_THAT(OzmDataManager::inst().StageClear, Each(1));
+}
+
+TEST_F(Start, ANameMustPassTheCheckBeforeNext) {
+    local::WireClient(server().port()).enter("Taken Town");
+    chooseLanguage("English");
+    tap("Play as guest");
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Taken Town", "already"}, {" Spaced", "space"}, {"Shit United", "can't be used"}, {"", "Type a name"}};
+    for (const auto& [name, reason] : refusals) {
+        checkName(name);
+        EXPECT_THAT(textOf("lblMessage"), HasSubstr(reason)) << name;
+        EXPECT_FALSE(canTap("Next")) << name;
+    }
+
+    checkName("Far Too Long A Name For Any Club");
+    EXPECT_EQ(textOf("inpClubName").size(), 20u);
+    checkName("Free City");
+    EXPECT_TRUE(canTap("Next"));
+    fill("inpClubName", "Taken Town");
+    EXPECT_FALSE(canTap("Next"));
+}
+
+TEST_F(Start, KoreanAsksForBothConsents) {
+    chooseLanguage("한국어");
+    key(Key::Escape);
+    tap("chkConsent0");
+    EXPECT_FALSE(canTap("btnAgree"));
+    tap("chkConsent1");
+    shot(eCtrl::PopupSignup);
+    tap("btnAgree");
+    EXPECT_TRUE(canTap("btnGuest"));
+}
+
+using Returning = ClubJourney;
+
+TEST_F(Returning, DamagedFilesLoseNoClub) {
+    for (const char* file : {"Login.inl", "Option.inl"}) std::ofstream(options.game.dataFolder / file) << "\x7f\xfe?,";
+    restart();
+    tap("Play as guest");
+    waitForReplies();
+    EXPECT_TRUE(isOn(eOzmPanel::Home));
+    EXPECT_EQ(OzmClubManager::inst().GetMyClubID(), clubId());
+}
+
+}  // namespace
+}  // namespace ozm
