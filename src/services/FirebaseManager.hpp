@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view kEventLogin = "login";
 
     static void AnalyticsEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {});
-    static void AnalyticsEvent(std::string_view name, std::string parameter, decltype(AnalyticsParameter::value) value);
+    static void AnalyticsEvent(std::string_view name, std::string parameter,
+                               decltype(AnalyticsParameter::value) value);
 
     /// The push token, which the log-in requests carry. It is empty until the service has issued one.
     static const std::string& token();

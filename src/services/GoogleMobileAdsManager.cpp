@@ -45,7 +45,9 @@ void GoogleMobileAdsManager::HandleRewardedAdFailedToLoad(const std::string& err
     Utils::Log(kLogTag, "FailedToLoad event received with message: " + error);
 }
 
-void GoogleMobileAdsManager::HandleRewardedAdOpening() { Utils::Log(kLogTag, "Opening event received"); }
+void GoogleMobileAdsManager::HandleRewardedAdOpening() {
+    Utils::Log(kLogTag, "Opening event received");
+}
 
 void GoogleMobileAdsManager::HandleRewardedAdFailedToShow(const std::string& error) {
     Utils::Log(kLogTag, "FailedToShow event received with message: " + error);

@@ -14,7 +14,8 @@ bool OzmGlobal::IsAdsPass() {
 }
 
 void OzmAdsManager::start() {
-    GoogleMobileAdsManager::inst().rewardedAd->userEarnedReward.attach([this](const AdReward&) { HandleUserEarnedReward(); });
+    GoogleMobileAdsManager::inst().rewardedAd->userEarnedReward.attach(
+        [this](const AdReward&) { HandleUserEarnedReward(); });
 }
 
 void OzmAdsManager::RequestRewardAds(int itemID, int count) {

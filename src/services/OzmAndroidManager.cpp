@@ -20,7 +20,9 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-DeviceInfo& device() { return OzmWebServer::inst().m_device; }
+DeviceInfo& device() {
+    return OzmWebServer::inst().m_device;
+}
 
 }  // namespace
 
@@ -54,20 +56,28 @@ void OzmAndroidManager::AndroidPhoneInfo(const std::string& json) {
     if (!info || !info->contains("DeviceID")) return;
     device().deviceID = lowerCase(info->at("DeviceID"));
     if (info->contains("NetworkCountry")) device().networkCountry = lowerCase(info->at("NetworkCountry"));
-    Utils::Log(object().name(), formatText("DeviceID: {0}, NetworkCountry: {1}", GetDeviceID(), GetNetworkCountry()));
+    Utils::Log(object().name(),
+               formatText("DeviceID: {0}, NetworkCountry: {1}", GetDeviceID(), GetNetworkCountry()));
 }
 
-const std::string& OzmAndroidManager::GetDeviceID() const { return device().deviceID; }
+const std::string& OzmAndroidManager::GetDeviceID() const {
+    return device().deviceID;
+}
 
-const std::string& OzmAndroidManager::GetPhoneNumber() const { return device().phoneNumber; }
+const std::string& OzmAndroidManager::GetPhoneNumber() const {
+    return device().phoneNumber;
+}
 
-const std::string& OzmAndroidManager::GetNetworkCountry() const { return device().networkCountry; }
+const std::string& OzmAndroidManager::GetNetworkCountry() const {
+    return device().networkCountry;
+}
 
 void OzmAndroidManager::OpenWebSite(const std::string& address) {
     CallActivity("OpenWepSite", {address});  // The activity spells it so.
 }
 
-void OzmAndroidManager::OpenGMail(const std::string& address, const std::string& title, const std::string& contents) {
+void OzmAndroidManager::OpenGMail(const std::string& address, const std::string& title,
+                                  const std::string& contents) {
     CallActivity("OpenGMail", {address, title, contents});
 }
 

@@ -18,7 +18,8 @@ void OzmGPGSManager::SignIn() {
 void OzmGPGSManager::answerSignIn(bool success) {
     Utils::Log(object().name(), success ? "SignIn: True" : "SignIn: False");
     OzmWebServer::inst().m_device.userName = GetUserName();
-    if (OzmPanel* login = OzmPanelManager::GetPanel(eOzmPanel::Login)) login->receive("OnGoogleAuth", success);
+    if (OzmPanel* login = OzmPanelManager::GetPanel(eOzmPanel::Login))
+        login->receive("OnGoogleAuth", success);
 }
 
 void OzmGPGSManager::SignOut() {
@@ -28,8 +29,12 @@ void OzmGPGSManager::SignOut() {
     OzmPanelManager::SetCurPanel(eOzmPanel::Login);
 }
 
-std::string OzmGPGSManager::GetUserID() const { return scene().service<PlayGames>().userId(); }
+std::string OzmGPGSManager::GetUserID() const {
+    return scene().service<PlayGames>().userId();
+}
 
-std::string OzmGPGSManager::GetUserName() const { return scene().service<PlayGames>().userName(); }
+std::string OzmGPGSManager::GetUserName() const {
+    return scene().service<PlayGames>().userName();
+}
 
 }  // namespace ozm

@@ -12,7 +12,8 @@ namespace ozm {
 /// The bridge to the iOS side. This edition has none, so a call is only logged.
 class OzmIOSManager : public Singleton<OzmIOSManager> {
 public:
-    static void CallSwiftMethod(const std::string& method, const std::convertible_to<std::string_view> auto&...) {
+    static void CallSwiftMethod(const std::string& method,
+                                const std::convertible_to<std::string_view> auto&...) {
         Utils::Log("OzmIOSManager", "CallSwiftMethod: " + method);
     }
 };

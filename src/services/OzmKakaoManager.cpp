@@ -35,14 +35,19 @@ OzmKakaoManager::OzmKakaoManager() {
     on("KakaoLink", &OzmKakaoManager::KakaoLink);
 }
 
-void OzmKakaoManager::Logout() { OzmFile::Write(kLoginFile, ""); }
+void OzmKakaoManager::Logout() {
+    OzmFile::Write(kLoginFile, "");
+}
 
 void OzmKakaoManager::FriendsList(int listType, int offset, int limit) {
-    OzmAndroidManager::inst().CallActivity("FriendsList", {std::to_string(listType), std::to_string(offset), std::to_string(limit)});
+    OzmAndroidManager::inst().CallActivity(
+        "FriendsList", {std::to_string(listType), std::to_string(offset), std::to_string(limit)});
 }
 
 void OzmKakaoManager::InviteKakaoLink() {
-    OzmAndroidManager::inst().CallActivity("InviteKakaoLink", {localText("kakaolink", "content"), localText("kakaolink", "button"), BuildSettings::shared().kakaoLinkTemplate});
+    OzmAndroidManager::inst().CallActivity(
+        "InviteKakaoLink", {localText("kakaolink", "content"), localText("kakaolink", "button"),
+                            BuildSettings::shared().kakaoLinkTemplate});
 }
 
 void OzmKakaoManager::KakaoLogin(const std::string& json) {

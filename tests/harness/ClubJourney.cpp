@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kDeviceUuid = "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
 constexpr int kQuietFrames = 4;
-constexpr eCtrl kOpeningPopups[] = {eCtrl::PopupDailyCheck, eCtrl::PopupTQLeagueResult, eCtrl::PopupLeagueResult,
-                                    eCtrl::PopupInfinityResult, eCtrl::PopupMsg};
+constexpr eCtrl kOpeningPopups[] = {eCtrl::PopupDailyCheck, eCtrl::PopupTQLeagueResult,
+                                    eCtrl::PopupLeagueResult, eCtrl::PopupInfinityResult, eCtrl::PopupMsg};
 
 bool closeIfShown(eCtrl id) {
     OzmCtrl* popup = OzmCtrlManager::GetEnableCtrl(id);
@@ -48,7 +48,9 @@ void ClubJourney::foundClub() {
     const std::string account = replaceAll(kDeviceUuid, "-", "");
     local::WireClient founder(server().port());
     founder.plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
-    m_clubId = founder.plain(eOzmMessage::CreateClub, {{"Account", account}, {"ClubName", m_setup.name}, {"DeckSet", m_setup.deck}})
+    m_clubId = founder
+                   .plain(eOzmMessage::CreateClub,
+                          {{"Account", account}, {"ClubName", m_setup.name}, {"DeckSet", m_setup.deck}})
                    .integer(eOzmMSGCreateClub::ClubID);
 }
 
@@ -79,7 +81,9 @@ void ClubJourney::open(eOzmPanel screen) {
     waitForReplies();
 }
 
-bool ClubJourney::isOn(eOzmPanel screen) { return OzmPanelManager::IsVaildPanel(screen); }
+bool ClubJourney::isOn(eOzmPanel screen) {
+    return OzmPanelManager::IsVaildPanel(screen);
+}
 
 void ClubJourney::waitForReplies() {
     int quiet = 0;

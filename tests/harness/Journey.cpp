@@ -25,7 +25,8 @@ std::filesystem::path shotFile(const std::string& name) {
 }  // namespace
 
 Journey::Journey()
-    : Driver({.game = {.dataFolder = makeTemporaryFolder(), .skipsOpening = true, .seed = kSeed}, .startTime = kStartTime}) {}
+    : Driver({.game = {.dataFolder = makeTemporaryFolder(), .skipsOpening = true, .seed = kSeed},
+              .startTime = kStartTime}) {}
 
 Journey::~Journey() {
     for (const std::string& error : takeErrors()) ADD_FAILURE() << "An error was logged:" << error;

@@ -62,7 +62,8 @@ TEST_F(Start, ANewcomerFoundsAClubAndHasItAgainNextTime) {
     const OzmClubManager& club = OzmClubManager::inst();
     EXPECT_EQ(club.GetMyClubID(), clubId);
     EXPECT_EQ(club.GetClubName(), "Harbour Rovers");
-    EXPECT_TRUE(club.m_cMyPlayerList.find(eOzmMSGPlayer::License, OzmDataManager::inst().GetStarterSet(3).front().iLicense));
+    EXPECT_TRUE(club.m_cMyPlayerList.find(eOzmMSGPlayer::License,
+                                          OzmDataManager::inst().GetStarterSet(3).front().iLicense));
     EXPECT_THAT(OzmDataManager::inst().StageClear, Each(1));
 }
 
@@ -71,8 +72,10 @@ TEST_F(Start, ANameMustPassTheCheckBeforeNext) {
     chooseLanguage("English");
     tap("Play as guest");
 
-    const std::pair<const char*, const char*> refusals[] = {
-        {"Taken Town", "already"}, {" Spaced", "space"}, {"Shit United", "can't be used"}, {"", "Type a name"}};
+    const std::pair<const char*, const char*> refusals[] = {{"Taken Town", "already"},
+                                                            {" Spaced", "space"},
+                                                            {"Idiot United", "can't be used"},
+                                                            {"", "Type a name"}};
     for (const auto& [name, reason] : refusals) {
         checkName(name);
         EXPECT_THAT(textOf("lblMessage"), HasSubstr(reason)) << name;
@@ -101,7 +104,8 @@ TEST_F(Start, KoreanAsksForBothConsents) {
 using Returning = ClubJourney;
 
 TEST_F(Returning, DamagedFilesLoseNoClub) {
-    for (const char* file : {"Login.inl", "Option.inl"}) std::ofstream(options.game.dataFolder / file) << "\x7f\xfe?,";
+    for (const char* file : {"Login.inl", "Option.inl"})
+        std::ofstream(options.game.dataFolder / file) << "\x7f\xfe?,";
     restart();
     tap("Play as guest");
     waitForReplies();

@@ -27,7 +27,9 @@ void OzmCtrlPopupLanguage::addRow(int language) {
     if (!m_strLangList[language].shown) return;
     SceneObject& row = m_ctrlView->add(language);
     Part(row, "sprFlag").as<Sprite>().setSprite(localText("flag", m_strLangList[language].flagSprite));
-    Part(row, "lblTitle").as<Label>().setText(OzmDataManager::GetString(static_cast<eDataString>(language), "language", "Title"));
+    Part(row, "lblTitle")
+        .as<Label>()
+        .setText(OzmDataManager::GetString(static_cast<eDataString>(language), "language", "Title"));
 }
 
 void OzmCtrlPopupLanguage::OnClickLanguage(int language) {

@@ -21,7 +21,8 @@ void OzmCtrlPopupSignup::SetPopup() {
 }
 
 void OzmCtrlPopupSignup::OnClickCheckBox() {
-    m_btnAgree->setEnabled(std::ranges::all_of(m_chkButton, [](const Handle<Toggle>& consent) { return consent->isOn(); }));
+    m_btnAgree->setEnabled(
+        std::ranges::all_of(m_chkButton, [](const Handle<Toggle>& consent) { return consent->isOn(); }));
 }
 
 void OzmCtrlPopupSignup::OnClickView(int page) {
@@ -33,6 +34,8 @@ void OzmCtrlPopupSignup::OnClickAgree() {
     close();
 }
 
-void OzmCtrlPopupSignup::OnClickExit() { scene().requestQuit(); }
+void OzmCtrlPopupSignup::OnClickExit() {
+    scene().requestQuit();
+}
 
 }  // namespace ozm

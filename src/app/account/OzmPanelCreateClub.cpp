@@ -60,8 +60,7 @@ void OzmPanelCreateClub::showPage(int page) {
     }
 }
 
-void OzmPanelCreateClub::showAceCards() {
-}
+void OzmPanelCreateClub::showAceCards() {}
 
 void OzmPanelCreateClub::OnChangeName() {
     m_checkedName.clear();
@@ -93,11 +92,14 @@ void OzmPanelCreateClub::OnSuccessDuplicateClubName(bool isFree) {
     using enum eOzmServerErrorMessage;
     if (m_checkedName.empty()) return;  // The name was edited while the question was on its way.
     m_btnNext->setEnabled(isFree);
-    showMessage(OzmDataManager::GetServerErrorMessage(isFree ? DuplicateClubName_AvailableClubName : DuplicateClubName_AlreadyExist),
+    showMessage(OzmDataManager::GetServerErrorMessage(isFree ? DuplicateClubName_AvailableClubName
+                                                             : DuplicateClubName_AlreadyExist),
                 isFree ? OzmColorManager::Accepted : OzmColorManager::Rejected);
 }
 
-void OzmPanelCreateClub::ReceiveMessage(const std::string& text) { showMessage(text, OzmColorManager::Rejected); }
+void OzmPanelCreateClub::ReceiveMessage(const std::string& text) {
+    showMessage(text, OzmColorManager::Rejected);
+}
 
 void OzmPanelCreateClub::showMessage(const std::string& text, OzmColorManager::Message kind) {
     m_lblMessage->setText(text);

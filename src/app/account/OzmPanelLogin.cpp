@@ -31,9 +31,13 @@ constexpr int kGuestKind = 11;
 constexpr int kPlatformKinds[] = {1, 10};
 constexpr int kOtherEditionKinds[] = {2, 20, 21, 3, 30, 31};
 
-bool isAmong(const auto& kinds, int kind) { return std::ranges::count(kinds, kind) > 0; }
+bool isAmong(const auto& kinds, int kind) {
+    return std::ranges::count(kinds, kind) > 0;
+}
 
-bool isCurrentScreen() { return OzmPanelManager::IsVaildPanel(eOzmPanel::Login); }
+bool isCurrentScreen() {
+    return OzmPanelManager::IsVaildPanel(eOzmPanel::Login);
+}
 
 Routine untilAnswered() {
     while (!OzmWebServer::inst().IsValidRequest()) co_await nextFrame();
@@ -45,7 +49,8 @@ bool isFilled(const std::string& text, const std::string& name) {
 }
 
 bool isLettersAndDigits(const std::string& text) {
-    const bool isValid = std::ranges::all_of(text, [](unsigned char c) { return OzmGlobal::IsEnglish(c) || OzmGlobal::IsNumeric(c); });
+    const bool isValid = std::ranges::all_of(
+        text, [](unsigned char c) { return OzmGlobal::IsEnglish(c) || OzmGlobal::IsNumeric(c); });
     if (!isValid) toast(kBadCharacterMessage);
     return isValid;
 }
@@ -256,7 +261,8 @@ void OzmPanelLogin::showFailure() {
 }
 
 void OzmPanelLogin::WriteFile() {
-    OzmFile::Write(kLoginFile, formatText("1{0},{1},", OzmAndroidManager::inst().GetGuestLogin(), m_inpAccount->text()));
+    OzmFile::Write(kLoginFile,
+                   formatText("1{0},{1},", OzmAndroidManager::inst().GetGuestLogin(), m_inpAccount->text()));
     FirebaseManager::AnalyticsEvent(FirebaseManager::kEventLogin);
 }
 

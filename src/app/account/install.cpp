@@ -15,7 +15,9 @@ namespace {
 
 /// The popup that renames a club checks names too, and has the answer while it is open.
 OzmPanelCreateClub* foundingScreen() {
-    return OzmCtrlManager::isShown(eCtrl::PopupChangeClubName) ? nullptr : &OzmPanelManager::GetPanel<OzmPanelCreateClub>();
+    return OzmCtrlManager::isShown(eCtrl::PopupChangeClubName)
+               ? nullptr
+               : &OzmPanelManager::GetPanel<OzmPanelCreateClub>();
 }
 
 void addReplies(ReplyRows& replies) {

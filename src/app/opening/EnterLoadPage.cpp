@@ -8,7 +8,9 @@
 
 namespace ozm {
 
-void EnterLoadPage::start() { startRoutine("StartLoad", StartLoad(kGameScene)); }
+void EnterLoadPage::start() {
+    startRoutine("StartLoad", StartLoad(kGameScene));
+}
 
 void EnterLoadPage::update() {
     fTime += scene().deltaTime();

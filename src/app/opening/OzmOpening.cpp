@@ -33,9 +33,13 @@ OzmOpening::OzmOpening() : m_sldDataLoading(part("sldDataLoading").as<ProgressBa
     on("OnClickLogoSkip", &OzmOpening::OnClickLogoSkip);
 }
 
-void OzmOpening::awake() { m_fVolume = savedVolume(); }
+void OzmOpening::awake() {
+    m_fVolume = savedVolume();
+}
 
-void OzmOpening::onEnable() { startRoutine(IntroScene()); }
+void OzmOpening::onEnable() {
+    startRoutine(IntroScene());
+}
 
 Routine OzmOpening::IntroScene() {
     showPage(Logo);

@@ -29,7 +29,9 @@ SceneLoader::BuildStep buildScreen(eOzmPanel screen) {
     return [screen](SceneObject&) { OzmPanelManager::GetPanel(screen); };
 }
 
-void addGuard(SceneObject& root) { root.add<OzmScenePartialRun>(); }
+void addGuard(SceneObject& root) {
+    root.add<OzmScenePartialRun>();
+}
 
 void enterGame(SceneObject& root) {
     addGuard(root);

@@ -32,7 +32,8 @@ std::string countryOfLocale() {
         const std::size_t separator = locale.find('_');
         if (separator == locale.npos) continue;
         const std::string_view country = locale.substr(separator + 1, 2);
-        if (std::ranges::all_of(country, [](unsigned char letter) { return std::isalpha(letter); })) return std::string(country);
+        if (std::ranges::all_of(country, [](unsigned char letter) { return std::isalpha(letter); }))
+            return std::string(country);
     }
     return {};
 }
@@ -40,7 +41,8 @@ std::string countryOfLocale() {
 std::string percentEncoded(std::string_view text) {
     std::string encoded;
     for (const unsigned char byte : text) {
-        encoded += std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+        encoded +=
+            std::isalnum(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return encoded;
 }
@@ -52,7 +54,8 @@ bool openAddress(const std::string& address) {
 }
 
 bool composeMail(const std::string& recipient, const std::string& subject, const std::string& body) {
-    return openAddress(fmt::format("mailto:{}?subject={}&body={}", recipient, percentEncoded(subject), percentEncoded(body)));
+    return openAddress(fmt::format("mailto:{}?subject={}&body={}", recipient, percentEncoded(subject),
+                                   percentEncoded(body)));
 }
 
 }  // namespace
@@ -61,13 +64,15 @@ void DesktopActivity::call(std::string_view method, const std::vector<std::strin
     if (method == "UUID") {
         answer<OzmAndroidManager>("AndroidUUID", keptUuid(kUuidFile));
     } else if (method == "PhoneInfo") {
-        answer<OzmAndroidManager>("AndroidPhoneInfo", R"({"DeviceID": "desktop", "NetworkCountry": ")" + countryOfLocale() + "\"}");
+        answer<OzmAndroidManager>(
+            "AndroidPhoneInfo", R"({"DeviceID": "desktop", "NetworkCountry": ")" + countryOfLocale() + "\"}");
     } else if (method == "OpenWepSite" || method == "OpenActionView" || method == "OpenActionEdit") {
         openAddress(arguments.at(0));
     } else if (method == "OpenGMail") {
         composeMail(arguments.at(0), arguments.at(1), arguments.at(2));
     } else if (method == "InviteKakaoLink") {
-        const bool isOpen = composeMail("", arguments.at(1), arguments.at(0) + "\n" + BuildSettings::shared().storeURL);
+        const bool isOpen =
+            composeMail("", arguments.at(1), arguments.at(0) + "\n" + BuildSettings::shared().storeURL);
         answer<OzmKakaoManager>("KakaoLink", isOpen ? "0" : "-1");
     } else if (method == "FriendsList") {
         answer<OzmKakaoManager>("KakaoFriendsList", kNotLoggedInToKakao);

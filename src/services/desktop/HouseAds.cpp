@@ -21,7 +21,8 @@ public:
 
     void showProgress(float secondsWatched) {
         m_progress->setValue(secondsWatched / kAdvertSeconds);
-        m_lblTime->setText(localText("advert", "remaining", static_cast<int>(std::ceil(kAdvertSeconds - secondsWatched))));
+        m_lblTime->setText(
+            localText("advert", "remaining", static_cast<int>(std::ceil(kAdvertSeconds - secondsWatched))));
     }
 
 private:
@@ -34,7 +35,8 @@ class AdvertPlayer : public Singleton<AdvertPlayer> {
 public:
     /// The close button and the back key both end the advert early, by hiding the card.
     Routine play(const RewardedAd* advert) {
-        AdvertCard& card = require<AdvertCard>(Layouts::current().instantiate("services/AdvertCard", object()));
+        AdvertCard& card =
+            require<AdvertCard>(Layouts::current().instantiate("services/AdvertCard", object()));
         card.showPoster(m_turn++);
         card.open();
         advert->opening.raise();
@@ -78,8 +80,12 @@ private:
 
 }  // namespace
 
-HouseAds::HouseAds() { Layouts::current().registerClasses<AdvertCard>(); }
+HouseAds::HouseAds() {
+    Layouts::current().registerClasses<AdvertCard>();
+}
 
-std::unique_ptr<RewardedAd> HouseAds::createRewardedAd(const std::string&) { return std::make_unique<HouseAd>(); }
+std::unique_ptr<RewardedAd> HouseAds::createRewardedAd(const std::string&) {
+    return std::make_unique<HouseAd>();
+}
 
 }  // namespace ozm

@@ -18,7 +18,8 @@ void LocalFirebase::fetchToken(std::function<void(const std::string&)> answer) {
 void LocalFirebase::logEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     std::string line(name);
     for (const AnalyticsParameter& parameter : parameters) {
-        std::visit([&](const auto& value) { line += formatText(" {0}={1}", parameter.name, value); }, parameter.value);
+        std::visit([&](const auto& value) { line += formatText(" {0}={1}", parameter.name, value); },
+                   parameter.value);
     }
     Utils::Log("Analytics", line);
 }

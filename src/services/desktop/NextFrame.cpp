@@ -14,6 +14,8 @@ Routine runLater(std::function<void()> work) {
 
 }  // namespace
 
-void inNextFrame(std::function<void()> work) { PendingAnswers::inst().startRoutine(runLater(std::move(work))); }
+void inNextFrame(std::function<void()> work) {
+    PendingAnswers::inst().startRoutine(runLater(std::move(work)));
+}
 
 }  // namespace ozm
