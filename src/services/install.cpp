@@ -1,10 +1,12 @@
 #include "services/install.hpp"
 
 #include "foundation/OzmDataManager.hpp"
+#include "server/OzmClubManager.hpp"
 #include "services/FirebaseManager.hpp"
 #include "services/GoogleMobileAdsManager.hpp"
 #include "services/OzmAdsManager.hpp"
 #include "services/OzmAndroidManager.hpp"
+#include "services/OzmGPGSManager.hpp"
 #include "services/desktop/DesktopActivity.hpp"
 #include "services/desktop/HouseAds.hpp"
 #include "services/desktop/LocalFirebase.hpp"
@@ -24,6 +26,9 @@ void startServices() {
     OzmAndroidManager::inst();
     GoogleMobileAdsManager::inst();
     OzmAdsManager::inst();
+    OzmClubManager::inst().reportAchievementsTo([](int achievement) {
+        OzmGPGSManager::inst().AchievementComplete(static_cast<eOzmGPGSAchievement>(achievement));
+    });
     FirebaseManager::inst().logEvent = OzmDataManager::inst().Build_IsLiveServer;
 }
 

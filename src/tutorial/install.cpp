@@ -1,5 +1,6 @@
 #include "tutorial/install.hpp"
 
+#include "services/OzmAdsManager.hpp"
 #include "tutorial/OzmCtrlPopupTutorial.hpp"
 #include "tutorial/OzmCtrlTutorial.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
@@ -13,6 +14,9 @@ void installTutorial() {
     OzmCtrlManager::inst().add<OzmCtrlPopupTutorial>("tutorial");
     OzmPanelManager::inst().beginTutorial = [](int stage) {
         OzmTutorialManager::inst().BeginTutorial(static_cast<eTutorialStage>(stage));
+    };
+    OzmAdsManager::inst().isBasicTutorialRunning = [] {
+        return OzmTutorialManager::inst().IsProgress(eTutorialStage::Basic);
     };
 }
 

@@ -74,7 +74,7 @@ TEST_F(Start, ANameMustPassTheCheckBeforeNext) {
 
     const std::pair<const char*, const char*> refusals[] = {{"Taken Town", "already"},
                                                             {" Spaced", "space"},
-                                                            {"Idiot United", "can't be used"},
+                                                            {"Bullshit FC", "can't be used"},
                                                             {"", "Type a name"}};
     for (const auto& [name, reason] : refusals) {
         checkName(name);

@@ -8,6 +8,7 @@
 #include "protocol/eOzmServerErrorMessage.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
+#include "tutorial/OzmTutorialManager.hpp"
 #include "ui/Controls.hpp"
 
 namespace ozm {
@@ -118,8 +119,7 @@ void OzmPanelCreateClub::OnClickCheckOK() {
 }
 
 void OzmPanelCreateClub::OnClickCheckNO() {
-    OzmDataManager::inst().StageClear.fill(1);
-    OzmDataManager::inst().WritTutorialFile();
+    OzmTutorialManager::inst().MarkAllClear();
     createClub();
 }
 
