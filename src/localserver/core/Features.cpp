@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "localserver/core/Refusal.hpp"
+
 namespace ozm::local {
 
 void Features::schema(std::string feature, std::vector<std::string> steps) {
@@ -71,6 +73,23 @@ double Features::bonus(Club& club, Buff buff) const {
     double percent = 0;
     for (const auto& source : m_buffSources) percent += source(club, buff);
     return percent;
+}
+
+void Features::competition(eOzmMatchType type, Competition rules) {
+    m_competitions[type] = std::move(rules);
+}
+
+const Competition& Features::competition(eOzmMatchType type) const {
+    require(m_competitions.contains(type));
+    return m_competitions.at(type);
+}
+
+void Features::onPrizes(std::function<void(Club&, const Match&, Prizes&)> hook) {
+    m_prizeHooks.push_back(std::move(hook));
+}
+
+void Features::offerPrizes(Club& club, const Match& match, Prizes& prizes) const {
+    for (const auto& hook : m_prizeHooks) hook(club, match, prizes);
 }
 
 void Features::runFillers(std::string_view key, Club& club, void* row) const {

@@ -8,6 +8,7 @@
 
 #include "localserver/core/Row.hpp"
 #include "localserver/core/Schema.hpp"
+#include "localserver/model/Competition.hpp"
 #include "localserver/model/Deed.hpp"
 #include "protocol/eOzmMessage.hpp"
 
@@ -53,6 +54,10 @@ public:
     void onDeed(std::function<void(Club&, const Deed&)> hook);
     /// A source of bonuses, in percent. All sources add up.
     void buff(std::function<double(Club&, Buff)> source);
+    /// The rules of the live matches of one type.
+    void competition(eOzmMatchType type, Competition rules);
+    /// May exchange any of the rewards that were drawn for a win.
+    void onPrizes(std::function<void(Club&, const Match&, Prizes&)> hook);
 
     /// Fills in the feature's own columns of a record that several features share: eOzmMSGClubInfo,
     /// eOzmMSGMyClubAlarm, eOzmMSGLastSeasonRankInfo and the four summaries of the home screen.
@@ -70,6 +75,9 @@ public:
     void visit(Club& club) const;
     void report(Club& club, const Deed& deed) const;
     double bonus(Club& club, Buff buff) const;
+    /// A type of match that nobody runs is a bad request.
+    const Competition& competition(eOzmMatchType type) const;
+    void offerPrizes(Club& club, const Match& match, Prizes& prizes) const;
 
     template <class Column>
     Row<Column> filledIn(Club& club, Row<Column> row) const {
@@ -87,6 +95,8 @@ private:
     std::vector<std::function<void(Club&)>> m_visitHooks;
     std::vector<std::function<void(Club&, const Deed&)>> m_deedHooks;
     std::vector<std::function<double(Club&, Buff)>> m_buffSources;
+    std::map<eOzmMatchType, Competition> m_competitions;
+    std::vector<std::function<void(Club&, const Match&, Prizes&)>> m_prizeHooks;
     std::map<std::string_view, std::vector<std::function<void(Club&, void*)>>> m_fillers;
 };
 

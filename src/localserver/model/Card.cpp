@@ -60,7 +60,7 @@ Abilities Card::baseAbilities(const GameTables& tables) const {
     return abilities;
 }
 
-float Card::rating(const GameTables& tables) const {
+Abilities Card::abilities(const GameTables& tables) const {
     Abilities abilities = baseAbilities(tables);
     for (int i = 0; i < kCardSlots; ++i) {
         const Worn& piece = worn[i];
@@ -71,6 +71,11 @@ float Card::rating(const GameTables& tables) const {
         OzmGlobal::CalcTrainingAbility(tables, abilities, camps[i].id, camps[i].gain, camps[i].penalty,
                                        camps[i].socket, toInt(type));
     }
+    return abilities;
+}
+
+float Card::rating(const GameTables& tables) const {
+    Abilities abilities = this->abilities(tables);
     abilities[toInt(position == eOzmPosition::GK ? eStat::Defense : eStat::Goalkeeper)] = 0;
     return std::accumulate(abilities.begin(), abilities.end(), 0.0f) / (toInt(eStat::Num) - 1);
 }

@@ -79,7 +79,9 @@ struct Card {
 
     /// With the growth of the level, as replies carry them.
     Abilities baseAbilities(const GameTables& tables) const;
-    /// The average of the seven abilities that the position uses, with equipment, skills and camps.
+    /// With equipment, skills and camps too.
+    Abilities abilities(const GameTables& tables) const;
+    /// The average of the seven abilities that the position uses.
     float rating(const GameTables& tables) const;
     Row<eOzmMSGPlayer> row(const GameTables& tables, int clubId, const std::string& clubName, Time now) const;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ozm {
+
+/// A win lays out this many rewards, face down.
+inline constexpr int kMatchRewards = 3;
+/// The first pick is free, and one more can be bought.
+inline constexpr int kMatchRewardPicks = 2;
+inline constexpr int kSecondPickGP = 10;
+
+constexpr bool isArcadeEventStage(int stageId) {
+    return stageId >= 8000 && stageId <= 8049;
+}
+
+}  // namespace ozm
