@@ -3,6 +3,7 @@
 #include "app/account/install.hpp"
 #include "app/home/install.hpp"
 #include "app/opening/Scenes.hpp"
+#include "club/profile/install.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/OzmWebServer.hpp"
@@ -37,6 +38,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installAccount();
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     installTutorial();
+    installClubProfile();
     installHome();
     startScenes(options.skipsOpening);
 }

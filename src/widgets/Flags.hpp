@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/OzmDataManager.hpp"
+
+namespace ozm {
+
+/// The sprite of a club's country, by the code in its record.
+inline std::string flagOfCountry(std::string_view code) {
+    const std::string known = OzmDataManager::inst().GetNationCode(code).szCode;
+    // The flags go by ISO codes, of which "UK" is not one.
+    return "flag/" + (known == "UK" ? "GB" : known);
+}
+
+}  // namespace ozm
