@@ -43,11 +43,11 @@ TEST_F(ClubProfile, EmblemKitsAndIntroductionAreEditedAndKept) {
 
     tap("btnUniformEdit");
     tap("btnRandom");
-    tap("tabs/Away");
+    tap("tabs/btnTab2");
     tap("list2/905");
-    tap("tabs/Goalkeeper");
+    tap("tabs/btnTab3");
     tap("list3/504");
-    tap("tabs/Home");
+    tap("tabs/btnTab1");
     tap("list1/809");
     shot(eCtrl::PopupUniform);
     tap("btnApply");
