@@ -117,8 +117,9 @@ TEST_F(ClubProfile, HistoryShowsOnlyTheSeasonsOfItsTab) {
     screen().SetGuideEnter(OzmPanelClub::History);
     waitForReplies();
 
-    const CLumenLeagueSeasonHistoryList league({CLumenLeagueSeasonHistory({"2026", "9", "2", "4", "9", "3", "2", "2"}),
-                                                CLumenLeagueSeasonHistory({"2026", "8", "1", "7", "12", "1", "1", "1"})});
+    const CLumenLeagueSeasonHistoryList league(
+        {CLumenLeagueSeasonHistory({"2026", "9", "2", "4", "9", "3", "2", "2"}),
+         CLumenLeagueSeasonHistory({"2026", "8", "1", "7", "12", "1", "1", "1"})});
     screen().m_ctrlHistory->SetTQLeagueSeasonList(league);
     waitFor("County League Group 4");
     shot("panel-ClubManage-history");

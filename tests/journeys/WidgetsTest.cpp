@@ -1,5 +1,7 @@
 #include "foundation/OzmDataManager.hpp"
 #include "harness/ClubJourney.hpp"
+#include "platform/base/Resources.hpp"
+#include "platform/device/HttpClient.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
 #include "ui/OzmCtrlManager.hpp"
 #include "widgets/RewardTile.hpp"
@@ -18,6 +20,18 @@ using testing::Each;
 using testing::Gt;
 using testing::Lt;
 
+/// Answers every download with the same bytes.
+struct OnePageWeb : HttpClient {
+    HttpRequestPtr post(const std::string&, const HttpForm&) override {
+        return std::make_shared<HttpRequest>();
+    }
+    HttpRequestPtr get(const std::string&, std::size_t) override {
+        return std::make_shared<HttpRequest>(HttpRequest{.result = HttpResult::Success, .body = page});
+    }
+
+    std::string page;
+};
+
 class Widgets : public ClubJourney {
 protected:
     SceneObject& showSheet() {
@@ -34,7 +48,8 @@ protected:
 
 TEST(LookCodes, ACodeOfTheWrongLengthReadsAsTheFallback) {
     EXPECT_EQ(emblemPartsOf(emblemCodeOf({10, 91, 0, 23})), (EmblemParts{10, 91, 0, 23}));
-    for (const int code : {0, -1, -12345678, 9121314, 123456789}) EXPECT_EQ(emblemPartsOf(code), kFallbackEmblem) << code;
+    for (const int code : {0, -1, -12345678, 9121314, 123456789})
+        EXPECT_EQ(emblemPartsOf(code), kFallbackEmblem) << code;
     EXPECT_EQ(uniformSetsOf(101299508), (UniformSets{101, 299, 508}));
     for (const int code : {0, 80190150, 1802902501}) EXPECT_EQ(uniformSetsOf(code), kFallbackUniform) << code;
 }
@@ -45,7 +60,8 @@ TEST_F(Widgets, EveryRowOfTheTablesHasItsPictures) {
     const auto uniforms = sheet.getAll<OzmCtrlUniform>();
     const auto tiles = sheet.getAll<RewardTile>();
     const OzmDataManager& data = OzmDataManager::inst();
-    for (const sDataEmblem& part : data.m_mapEmblem) emblems[0]->SetEmblemPreview(static_cast<eEmblemPart>(part.iType), part.iIndex);
+    for (const sDataEmblem& part : data.m_mapEmblem)
+        emblems[0]->SetEmblemPreview(static_cast<eEmblemPart>(part.iType), part.iIndex);
     for (const sDataUniformSet& set : data.m_mapUniformSet) uniforms[0]->SetUniform(set.iIndex);
     for (const sDataItem& item : data.m_mapItem) tiles[0]->setReward(item.iID, 1);
 
@@ -53,12 +69,15 @@ TEST_F(Widgets, EveryRowOfTheTablesHasItsPictures) {
         const int code = OzmEmblemManager::MakeRandomEmblemParam(false);
         EXPECT_THAT(emblemPartsOf(code), Each(AllOf(Gt(10), Lt(90))));
         emblems[place]->SetEmblem(code);
-        uniforms[place]->SetUniform(uniformSetsOf(OzmUniformManager::MakeRandomUniformParam(false))[place % 3]);
+        uniforms[place]->SetUniform(
+            uniformSetsOf(OzmUniformManager::MakeRandomUniformParam(false))[place % 3]);
     }
     emblems[8]->SetEmblemOther(eEmblemPart::BG, "20", true);
-    const std::pair<int, int> rewards[] = {{1, 25000}, {2, 50}, {5, 3}, {101, 1}, {303, 1}, {1003, 1}, {1214, 2},
-                                           {2213, 1}, {201, 12}, {2, 300}, {1013, 1}, {1, 120000}};
-    for (std::size_t place = 0; place < std::size(rewards); ++place) tiles[place]->setReward(rewards[place].first, rewards[place].second);
+    const std::pair<int, int> rewards[] = {{1, 25000}, {2, 50},   {5, 3},    {101, 1},
+                                           {303, 1},   {1003, 1}, {1214, 2}, {2213, 1},
+                                           {201, 12},  {2, 300},  {1013, 1}, {1, 120000}};
+    for (std::size_t place = 0; place < std::size(rewards); ++place)
+        tiles[place]->setReward(rewards[place].first, rewards[place].second);
     tiles.back()->setReward("herocard", "gradeS", 1);
     shot("widgets");
     EXPECT_EQ(textOf(*tiles[5]), "A–SS | ×1 | Player Card");
@@ -66,13 +85,23 @@ TEST_F(Widgets, EveryRowOfTheTablesHasItsPictures) {
 }
 
 TEST_F(Widgets, AnAssociationsPictureComesOnlyFromTheWebAndOnlyIfItIsAPicture) {
+    const std::filesystem::path file = options.game.dataFolder / "crest.png";
+    savePicture(file);
+    const std::string png = readFile(file).value();
+    auto& web = static_cast<OnePageWeb&>(scene().provide<HttpClient>(std::make_shared<OnePageWeb>()));
+
     SceneObject& object = *showSheet().find("association");
     const PicturePtr fallback = require<Sprite>(object).picture();
-    for (const std::string& address : {std::string("https://"), std::string("file:///etc/passwd"), server().baseUrl() + "terms.html"}) {
+    const auto isShown = [&](const std::string& address, const std::string& page) {
+        web.page = page;
         require<DownloadTextureEmblem>(object).SetTexture(address);
-        wait(1);
-        EXPECT_EQ(require<Sprite>(object).picture(), fallback) << address;
-    }
+        waitFrames(2);
+        return require<Sprite>(object).picture() != fallback;
+    };
+    EXPECT_TRUE(isShown("https://example.com/crest.png", png));
+    EXPECT_FALSE(isShown("https://example.com/crest.png", "<html>"));
+    EXPECT_FALSE(isShown("https://", png));
+    EXPECT_FALSE(isShown("file://" + file.string(), png));
 }
 
 TEST_F(Widgets, ANewLevelIsAnnouncedOnceIfItReleasesSomething) {

@@ -32,7 +32,9 @@ TEST_F(Profile, OnlyReleasedPartsAndKitsOfTheRightKindAreAccepted) {
 
 TEST_F(Profile, ARenameNeedsTheRightAndAFreeNameAndUsesTheRightUp) {
     join("Rivals");
-    const auto rename = [&](const char* name) { return player.call(ChangeClubName, {{"ChangeClubName", name}}); };
+    const auto rename = [&](const char* name) {
+        return player.call(ChangeClubName, {{"ChangeClubName", name}});
+    };
     EXPECT_EQ(rename("Newcomers"), kBadRequest);
 
     withClub([](Club& club) { club.set(ClubColumn::ChangeClubName, 1); });
@@ -44,7 +46,9 @@ TEST_F(Profile, ARenameNeedsTheRightAndAFreeNameAndUsesTheRightUp) {
 }
 
 TEST_F(Profile, AnIntroductionIsCheckedAndMayBeEmpty) {
-    const auto introduce = [&](const std::string& text) { return player.call(ClubIntroduce, {{"ClubIntroduce", text}}); };
+    const auto introduce = [&](const std::string& text) {
+        return player.call(ClubIntroduce, {{"ClubIntroduce", text}});
+    };
     EXPECT_EQ(introduce("We're here to win."), kOk);
     EXPECT_EQ(introduce("{0}"), kBadRequest);
     EXPECT_EQ(introduce(std::string(61, 'a')), kBadRequest);
@@ -59,7 +63,8 @@ TEST_F(Profile, AFacilityIsPaidForFinishesByTheClockAndIsCollectedOnce) {
 
     setSP(first.iCommission - 1);
     EXPECT_EQ(player.call(UpgradeSocial, stadium), Error::UpgradeSocial_IsNotEnoughSP);
-    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium), Error::UpgradeSocialComplete_IsNotUpgradeProcessState);
+    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium),
+              Error::UpgradeSocialComplete_IsNotUpgradeProcessState);
 
     setSP(first.iCommission);
     EXPECT_EQ(player.call(UpgradeSocial, stadium), kOk);
@@ -67,17 +72,21 @@ TEST_F(Profile, AFacilityIsPaidForFinishesByTheClockAndIsCollectedOnce) {
     server.skip(first.iSecond - 1);
     EXPECT_EQ(info(ClubColumn::SocialStadiumSuccess), 0);
     EXPECT_EQ(player.call(UpgradeSocial, stadium), Error::UpgradeSocial_UpgradeProcessState);
-    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium), Error::UpgradeSocialComplete_IsNotUpgradeCompleteState);
+    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium),
+              Error::UpgradeSocialComplete_IsNotUpgradeCompleteState);
 
     server.skip(1);
     EXPECT_EQ(info(ClubColumn::SocialStadiumSuccess), 1);
     EXPECT_EQ(player.call(UpgradeSocial, stadium), Error::UpgradeSocial_UpgradeCompleteState);
     EXPECT_EQ(player.call(UpgradeSocialComplete, stadium), kOk);
-    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium), Error::UpgradeSocialComplete_IsNotUpgradeProcessState);
+    EXPECT_EQ(player.call(UpgradeSocialComplete, stadium),
+              Error::UpgradeSocialComplete_IsNotUpgradeProcessState);
     EXPECT_EQ(withClub(facilityProceeds), first.iAddmoney);
 
     setSP(1'000'000);
-    withClub([](Club& club) { club.set(ClubColumn::SocialStadium, club.world().tables.GetClubLevel(1).iSocialLevelLimit); });
+    withClub([](Club& club) {
+        club.set(ClubColumn::SocialStadium, club.world().tables.GetClubLevel(1).iSocialLevelLimit);
+    });
     EXPECT_EQ(player.call(UpgradeSocial, stadium), kBadRequest);
     EXPECT_EQ(player.call(UpgradeSocial, {{"SocialType", 4}}), kBadRequest);
 }

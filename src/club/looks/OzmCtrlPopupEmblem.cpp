@@ -12,7 +12,8 @@ OzmCtrlPopupEmblem::OzmCtrlPopupEmblem() {
     on("OnClickRandom", &OzmCtrlPopupEmblem::OnClickRandom);
     on("OnClickApply", &OzmCtrlPopupEmblem::OnClickApply);
     for (int kind = 0; kind < std::ssize(m_iCurPart); ++kind) {
-        on(formatText("OnClickEmblemPart{0}", kind + 1), [this, kind](const MessageValue& index) { choose(kind, std::get<int>(index)); });
+        on(formatText("OnClickEmblemPart{0}", kind + 1),
+           [this, kind](const MessageValue& index) { choose(kind, std::get<int>(index)); });
     }
 }
 

@@ -52,8 +52,11 @@ void OzmCtrlPopupUniform::OnClickUniformSets3(int setId) {
 void OzmCtrlPopupUniform::OnClickRandom() {
     for (const int kind : {kHome, kAway, kKeeper}) {
         auto rows = m_ctrlView[kind]->rows<OzmCheckboxOption>();
-        if (kind == kAway) std::erase_if(rows, [this](const OzmCheckboxOption* row) { return row->m_iID == m_iCurSet[kHome]; });
-        if (!rows.empty()) choose(kind, rows[scene().random().range(0, static_cast<int>(rows.size()))]->m_iID);
+        if (kind == kAway)
+            std::erase_if(rows,
+                          [this](const OzmCheckboxOption* row) { return row->m_iID == m_iCurSet[kHome]; });
+        if (!rows.empty())
+            choose(kind, rows[scene().random().range(0, static_cast<int>(rows.size()))]->m_iID);
     }
 }
 

@@ -20,7 +20,8 @@ int levelCap() {
 }  // namespace
 
 std::string OzmCtrlItemClubSocial::proceedsText(int level) {
-    return localText("social", "proceeds", OzmGlobal::MakeNumFormat(OzmDataManager::inst().GetSocial(level).iAddmoney));
+    return localText("social", "proceeds",
+                     OzmGlobal::MakeNumFormat(OzmDataManager::inst().GetSocial(level).iAddmoney));
 }
 
 void OzmCtrlItemClubSocial::SetData(int iLevel, int iCool, int iSuccess) {
@@ -37,7 +38,8 @@ void OzmCtrlItemClubSocial::SetData(int iLevel, int iCool, int iSuccess) {
     m_btnUpgradeComplete->setEnabled(!isRunning);
 
     stopAllRoutines();
-    if (isRunning) startRoutine(StartUpgrade(OzmClubManager::inst().m_fLastUpdateTimeClub + static_cast<float>(iCool)));
+    if (isRunning)
+        startRoutine(StartUpgrade(OzmClubManager::inst().m_fLastUpdateTimeClub + static_cast<float>(iCool)));
 }
 
 Routine OzmCtrlItemClubSocial::StartUpgrade(float endTime) {

@@ -7,7 +7,8 @@ namespace ozm {
 template <class Season>
 void OzmCtrlItemHistory::showResults(const Season& season) {
     using Column = typename Season::Column;
-    m_lblSeason->setText(formatText("{0} {1} {2} {3}", season.text(Column::Year), localText("label", "year"), season.text(Column::Round), localText("label", "season")));
+    m_lblSeason->setText(formatText("{0} {1} {2} {3}", season.text(Column::Year), localText("label", "year"),
+                                    season.text(Column::Round), localText("label", "season")));
     m_lblWin->setText(season.text(Column::Win));
     m_lblDraw->setText(season.text(Column::Draw));
     m_lblLose->setText(season.text(Column::Lose));
@@ -17,7 +18,8 @@ void OzmCtrlItemHistory::showResults(const Season& season) {
 void OzmCtrlItemHistory::SetDataLeague(const CLumenLeagueSeasonHistory& season) {
     using enum eOzmMSGLumenLeagueSeasonHistory;
     showResults(season);
-    m_lblDesc->setText(formatText("{0} {1}", localText("leaguename", season.integer(LeagueID)), localText("tqleague", "group", season.text(GroupID))));
+    m_lblDesc->setText(formatText("{0} {1}", localText("leaguename", season.integer(LeagueID)),
+                                  localText("tqleague", "group", season.text(GroupID))));
 }
 
 void OzmCtrlItemHistory::SetDataRanking(const CWorldRankingSeasonHistory& season) {

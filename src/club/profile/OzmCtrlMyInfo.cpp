@@ -56,7 +56,8 @@ void OzmCtrlMyInfo::OnClickUniformEdit() {
 }
 
 void OzmCtrlMyInfo::OnClickHonorShopOpen() {
-    if (OzmPanel* shop = OzmPanelManager::GetPanel(eOzmPanel::Shop)) shop->SetGuideEnter(OzmGlobal::iShopHonorTab);
+    if (OzmPanel* shop = OzmPanelManager::GetPanel(eOzmPanel::Shop))
+        shop->SetGuideEnter(OzmGlobal::iShopHonorTab);
 }
 
 void OzmCtrlMyInfo::OnClickSocialUpgrade(eOzmClubSocial facility) {
@@ -86,7 +87,8 @@ void OzmCtrlMyInfo::showProgress() {
     m_lblClubLevel->setText(formatText("[030303]Lv.[-]{0}", club.GetClubLevel()));
     m_lblCurExp->setText(formatText("EXP {0}", club.GetClubLevelExp()));
     m_lblNeedExp->setText(formatText("/ {0}", needed));
-    m_ctrlSliderClub->setValue(needed > 0 ? static_cast<float>(club.GetClubLevelExp()) / static_cast<float>(needed) : 1);
+    m_ctrlSliderClub->setValue(
+        needed > 0 ? static_cast<float>(club.GetClubLevelExp()) / static_cast<float>(needed) : 1);
     m_lblHonorPoint->setText(formatText("{0} HP", OzmGlobal::MakeNumFormat(club.GetHP())));
 }
 
@@ -99,8 +101,11 @@ void OzmCtrlMyInfo::showLooks() {
 
 void OzmCtrlMyInfo::showFacilities() {
     const OzmClubManager& club = OzmClubManager::inst();
-    for (const eOzmClubSocial facility : {eOzmClubSocial::Sponser, eOzmClubSocial::Stadium, eOzmClubSocial::Staff}) {
-        m_ctrlFieldUpgrade[toInt(facility) - 1]->SetData(club.GetClubSocial(facility), club.GetClubSocialCool(facility), club.GetClubSocialSuccess(facility));
+    for (const eOzmClubSocial facility :
+         {eOzmClubSocial::Sponser, eOzmClubSocial::Stadium, eOzmClubSocial::Staff}) {
+        m_ctrlFieldUpgrade[toInt(facility) - 1]->SetData(club.GetClubSocial(facility),
+                                                         club.GetClubSocialCool(facility),
+                                                         club.GetClubSocialSuccess(facility));
     }
 }
 

@@ -28,7 +28,8 @@ void OzmCtrlPopupChangeClubName::SetPopup() {
 }
 
 void OzmCtrlPopupChangeClubName::OnClickCheckDuplicate() {
-    if (check_valid(m_inpClubName->text())) OzmWebServer::inst().RequestDuplicateClubName(m_inpClubName->text());
+    if (check_valid(m_inpClubName->text()))
+        OzmWebServer::inst().RequestDuplicateClubName(m_inpClubName->text());
 }
 
 void OzmCtrlPopupChangeClubName::OnClickApply() {
@@ -38,8 +39,10 @@ void OzmCtrlPopupChangeClubName::OnClickApply() {
 void OzmCtrlPopupChangeClubName::OnSuccessDuplicateClubName(bool bIsSuccess) {
     using enum eOzmServerErrorMessage;
     m_btnApply->setEnabled(bIsSuccess);
-    m_lblMessage->setText(OzmDataManager::GetServerErrorMessage(bIsSuccess ? DuplicateClubName_AvailableClubName : DuplicateClubName_AlreadyExist));
-    m_lblMessage->setColor(OzmColorManager::m_Message[bIsSuccess ? OzmColorManager::Accepted : OzmColorManager::Rejected]);
+    m_lblMessage->setText(OzmDataManager::GetServerErrorMessage(
+        bIsSuccess ? DuplicateClubName_AvailableClubName : DuplicateClubName_AlreadyExist));
+    m_lblMessage->setColor(
+        OzmColorManager::m_Message[bIsSuccess ? OzmColorManager::Accepted : OzmColorManager::Rejected]);
 }
 
 void OzmCtrlPopupChangeClubName::OnSuccessChangeClubName() {

@@ -13,9 +13,11 @@ void OzmCtrlPopupLevelup::SetPopup(const CClubInfo& newClubInfo) {
     const sDataClubLevel& after = OzmDataManager::inst().GetClubLevel(level);
 
     m_lblLevel->setText(std::to_string(level));
-    m_lblContent1->setText(formatText("{0} ▶ {1}", club.GetClubPlayerCardMaxCount(), newClubInfo.integer(eOzmMSGClubInfo::PlayerCardMaxCount)));
+    m_lblContent1->setText(formatText("{0} ▶ {1}", club.GetClubPlayerCardMaxCount(),
+                                      newClubInfo.integer(eOzmMSGClubInfo::PlayerCardMaxCount)));
     m_lblContent2->setText(formatText("{0} ▶ {1}", before.iStamina, after.iStamina));
-    m_lblContent3->setText(formatText("{0}{2} ▶ {1}{2}", before.iCondiCooltime, after.iCondiCooltime, localText("time", "sec")));
+    m_lblContent3->setText(
+        formatText("{0}{2} ▶ {1}{2}", before.iCondiCooltime, after.iCondiCooltime, localText("time", "sec")));
     m_lblContent4->setText(formatText("Lv.{0} ▶ Lv.{1}", before.iSocialLevelLimit, after.iSocialLevelLimit));
     m_objSubContent->setActive(before.iSocialLevelLimit != after.iSocialLevelLimit);
 

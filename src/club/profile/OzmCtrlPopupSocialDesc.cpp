@@ -24,7 +24,8 @@ std::string durationText(int seconds) {
 void OzmCtrlPopupSocialDesc::SetPopup(eOzmClubSocial facility) {
     m_index = facility;
     const sDataSocial& next = nextLevelOf(facility);
-    m_lblTitle->setText(localText("social", "upgradeTitle", localText("social", toInt(facility)), next.iLevel));
+    m_lblTitle->setText(
+        localText("social", "upgradeTitle", localText("social", toInt(facility)), next.iLevel));
     m_sprPicture->setSprite(formatText("club/facility{0}", toInt(facility)));
     m_lblContent1->setText(OzmCtrlItemClubSocial::proceedsText(next.iLevel - 1));
     m_lblContent2->setText(OzmCtrlItemClubSocial::proceedsText(next.iLevel));
@@ -35,7 +36,8 @@ void OzmCtrlPopupSocialDesc::SetPopup(eOzmClubSocial facility) {
 
 void OzmCtrlPopupSocialDesc::OnClickUpgrade() {
     if (OzmClubManager::inst().GetSP() < nextLevelOf(m_index).iCommission) {
-        OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm, OzmDataManager::GetPopupMessage("notEnoughSP"));
+        OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm,
+                                    OzmDataManager::GetPopupMessage("notEnoughSP"));
         return;
     }
     OzmWebServer::inst().RequestUpgradeSocial(m_index);

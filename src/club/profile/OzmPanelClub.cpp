@@ -23,7 +23,8 @@ void OzmPanelClub::OnClickTab(int idx) {
 }
 
 void OzmPanelClub::OnUpdatePanel() {
-    if (std::exchange(m_bInit, false)) m_iCurrentMainTab = std::exchange(m_bIsGuide, false) ? m_iCurCategory : Information;
+    if (std::exchange(m_bInit, false))
+        m_iCurrentMainTab = std::exchange(m_bIsGuide, false) ? m_iCurCategory : Information;
     m_tabs->select(m_iCurrentMainTab);
 }
 

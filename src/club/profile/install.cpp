@@ -18,23 +18,36 @@ void addRenameReplies(ReplyRows& replies) {
     using enum eOzmMessage;
     using Popup = OzmCtrlPopupChangeClubName;
     // Club creation asks the same question, so these two reach the popup only while it is shown.
-    replies.onSuccess(DuplicateClubName).toShown([](Popup& popup, const Reply& reply) { popup.OnSuccessDuplicateClubName(reply.param() == 0); });
-    replies.onFailure(DuplicateClubName).toShown([](Popup& popup, const Reply& reply) { popup.ReceiveMessage(errorText(reply)); });
+    replies.onSuccess(DuplicateClubName).toShown([](Popup& popup, const Reply& reply) {
+        popup.OnSuccessDuplicateClubName(reply.param() == 0);
+    });
+    replies.onFailure(DuplicateClubName).toShown([](Popup& popup, const Reply& reply) {
+        popup.ReceiveMessage(errorText(reply));
+    });
 
-    replies.onSuccess(ChangeClubName).to(&Popup::OnSuccessChangeClubName).followUp(&OzmWebServer::RequestMyClubData);
+    replies.onSuccess(ChangeClubName)
+        .to(&Popup::OnSuccessChangeClubName)
+        .followUp(&OzmWebServer::RequestMyClubData);
     replies.onFailure(ChangeClubName).errorInto<Popup>();
 }
 
 void addHistoryReplies(ReplyRows& replies) {
     using enum eOzmMessage;
-    replies.onSuccess(TQLeagueSeasonHistory).toShown([](OzmPanelClub& screen, const CLumenLeagueSeasonHistoryList& seasons) { screen.m_ctrlHistory->SetTQLeagueSeasonList(seasons); });
-    replies.onSuccess(LeagueSeasonHistory).toShown([](OzmPanelClub& screen, const CWorldRankingSeasonHistoryList& seasons) { screen.m_ctrlHistory->SetWorldRankingSeasonList(seasons); });
+    replies.onSuccess(TQLeagueSeasonHistory)
+        .toShown([](OzmPanelClub& screen, const CLumenLeagueSeasonHistoryList& seasons) {
+            screen.m_ctrlHistory->SetTQLeagueSeasonList(seasons);
+        });
+    replies.onSuccess(LeagueSeasonHistory)
+        .toShown([](OzmPanelClub& screen, const CWorldRankingSeasonHistoryList& seasons) {
+            screen.m_ctrlHistory->SetWorldRankingSeasonList(seasons);
+        });
 }
 
 }  // namespace
 
 void installClubProfile() {
-    Layouts::current().registerClasses<OzmCtrlHistory, OzmCtrlItemClubSocial, OzmCtrlItemHistory, OzmCtrlMyInfo>();
+    Layouts::current()
+        .registerClasses<OzmCtrlHistory, OzmCtrlItemClubSocial, OzmCtrlItemHistory, OzmCtrlMyInfo>();
     OzmPanelManager::inst().add<OzmPanelClub>("club");
 
     OzmCtrlManager& controls = OzmCtrlManager::inst();
