@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 
 #include "app/account/install.hpp"
+#include "app/developer/DeveloperTools.hpp"
 #include "app/home/install.hpp"
 #include "app/opening/Scenes.hpp"
 #include "club/profile/install.hpp"
@@ -40,6 +41,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installTutorial();
     installClubProfile();
     installHome();
+    if (options.isDeveloper) DeveloperTools::install(scene);
     startScenes(options.skipsOpening);
 }
 

@@ -46,8 +46,8 @@ bool isDue(eTutorialStage stage) {
 
 std::optional<eTutorialStage> stageOfShownScreen() {
     const eOzmPanel screen = OzmPanelManager::GetCurPanel();
-    const OzmPanel* panel = OzmPanelManager::GetEnablePanel(screen);
-    return panel ? stageOfScreen(screen, panel->tutorialMode()) : std::nullopt;
+    const OzmPanel* panel = OzmPanelManager::GetPanel(screen);
+    return stageOfScreen(screen, panel ? panel->tutorialMode() : 0);
 }
 
 }  // namespace

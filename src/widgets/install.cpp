@@ -1,6 +1,7 @@
 #include "widgets/install.hpp"
 
 #include "ui/OzmCtrlManager.hpp"
+#include "widgets/OzmCtrlEventItemInfo.hpp"
 #include "widgets/RewardTile.hpp"
 #include "widgets/buffs/OzmCtrlBuffDesc.hpp"
 #include "widgets/buffs/OzmCtrlPopupBuffDisplay.hpp"
@@ -12,7 +13,8 @@ namespace ozm {
 
 void installWidgets() {
     Layouts::current()
-        .registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlUniform, RewardTile>();
+        .registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlEventItemInfo,
+                         OzmCtrlUniform, RewardTile>();
     OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
 }
 

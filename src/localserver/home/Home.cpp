@@ -42,6 +42,8 @@ Row<Column> seasonSummary(Call& call) {
     Row<Column> row;
     row[Column::Year] = Calendar::yearOf(season);
     row[Column::Round] = Calendar::roundOf(season);
+    if constexpr (requires { Column::Point; })
+        row[Column::Point] = call.club.get(ClubColumn::WorldRankingPoint);
     return call.world.features.filledIn(call.club, std::move(row));
 }
 

@@ -1,0 +1,16 @@
+#include "app/home/OzmCtrlLevel.hpp"
+
+#include "platform/base/Format.hpp"
+#include "platform/toolkit/Markup.hpp"
+#include "server/OzmClubManager.hpp"
+
+namespace ozm {
+
+void OzmCtrlLevel::SetControl() {
+    const OzmClubManager& club = OzmClubManager::inst();
+    m_lblID->setText(escapeMarkup(club.GetClubName()));
+    m_lblLv->setText(formatText("[030303]Lv.[-]{0}", club.GetClubLevel()));
+    m_ctrlEmblem->SetEmblem(club.GetTeamEmblem());
+}
+
+}  // namespace ozm

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ozm {
+
+class ReplyRows;
+
+void addHomeReplies(ReplyRows& replies);
+
+}  // namespace ozm
