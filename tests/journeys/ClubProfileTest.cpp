@@ -84,7 +84,7 @@ TEST_F(ClubProfile, AFacilityCountsDownAndIsCollected) {
     shot(eOzmPanel::ClubManage);
 
     tap("Slot1/btnUpgradeComplete");
-    EXPECT_EQ(textOf("Slot1/lblAddmoney"), "+100 SP a match");
+    EXPECT_EQ(textOf("Slot1/lblAddmoney"), "SP match rewards +100");
     tap("Slot1/btnUpgrade");
     tap("OzmCtrlPopupSocialDesc/btnUpgrade");
     EXPECT_TRUE(OzmCtrlManager::IsActivePopup()) << "no SP are left";

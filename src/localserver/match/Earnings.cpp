@@ -5,6 +5,7 @@
 
 #include "localserver/core/Call.hpp"
 #include "localserver/core/ServerTable.hpp"
+#include "localserver/model/Facilities.hpp"
 
 namespace ozm::local {
 namespace {
@@ -74,12 +75,7 @@ Prizes drawPrizes(Club& club, const Match& match) {
 
 int extraSP(Club& club, const Prize& prize) {
     if (prize.itemId != kItemSP) return 0;
-    int extra = club.boosted(Buff::MatchResultSP, prize.count) - prize.count;
-    for (const ClubColumn facility :
-         {ClubColumn::SocialSponser, ClubColumn::SocialStadium, ClubColumn::SocialStaff}) {
-        extra += club.world().tables.GetSocial(club.get(facility)).iAddmoney;
-    }
-    return extra;
+    return club.boosted(Buff::MatchResultSP, prize.count) - prize.count + facilityProceeds(club);
 }
 
 }  // namespace ozm::local

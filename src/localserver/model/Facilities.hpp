@@ -19,7 +19,7 @@ inline constexpr FacilityColumns kFacilities[] = {
     {ClubColumn::SocialStaff, ClubColumn::SocialStaffCool, ClubColumn::SocialStaffSuccess},
 };
 
-/// The SP that the three facilities together add to a match's reward.
+/// The SP that the three facilities together add to a match reward that is SP.
 int facilityProceeds(const Club& club);
 
 }  // namespace ozm::local
