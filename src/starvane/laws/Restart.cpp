@@ -21,7 +21,9 @@ constexpr float kDirectRange = 29;
 float waitFor(const World& world, const SetPiece& setPiece) {
     switch (setPiece.kind) {
         case Kind::KickOff: return 0.4f;
-        case Kind::ThrowIn: return 1.5f;
+        case Kind::ThrowIn: return 1.7f;
+case Kind::GoalKick:
+case Kind::KeepersHands: return 2.3f;
         case Kind::Corner:
         case Kind::Penalty: return 2.8f;
         default: return setPiece.isDangerousFreeKick(world) ? 2.8f : 1.8f;
@@ -168,9 +170,7 @@ void Restart::beginKick(World& world) {
         taker.action = kickAction(taker, kick, Contact::Controlled, kThrowTime);
     }
     taker.action.unsettled = true;
-    if (kick.kind == KickKind::Cross && kick.receiver) {
-        kick.receiver->intent.target = mix(kick.receiver->pos, kick.target, 0.3f);
-    }
+    if (kick.receiver && kick.kind != KickKind::ThroughBall) kick.receiver->intent.target = kick.target;
 }
 
 void Restart::playBall(World& world) {

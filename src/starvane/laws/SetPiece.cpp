@@ -13,7 +13,8 @@ using Kind = SetPiece::Kind;
 constexpr float kDangerRange = 36;
 constexpr float kRunUp = 2.4f;
 constexpr float kElbowRoom = 2.6f;
-constexpr float kMarkingGap = 1.1f;
+constexpr float kTouchTight = 1.1f;
+constexpr int kNeededAtTheBack = 2;
 constexpr int kLargestWall = 4;
 constexpr float kWallSpacing = 0.7f;
 
@@ -21,7 +22,7 @@ constexpr float kWallSpacing = 0.7f;
 class Layout {
 public:
     Layout(World& world, const SetPiece& setPiece, Player& taker)
-        : m_kind(setPiece.kind),
+        : m_dice(world.dice), m_kind(setPiece.kind),
           m_dangerous(setPiece.isDangerousFreeKick(world)),
           m_attackers(world.team(setPiece.team)),
           m_defenders(world.team(1 - setPiece.team)),
@@ -31,7 +32,8 @@ public:
           m_line(std::clamp(m_ball.x + kTenYards + 1, kBoxLine, kSixYardLine)) {}
 
     void apply() {
-        for (Player& player : m_attackers.players) give(player, attackersPlace(player));
+if (m_kind == Kind::Corner || m_dangerous) m_spareDefender = findSpareDefender();
+        for (Player& player : m_attackers.players) give(player, attackersPlace(player) + looseness(player));
         for (Player& player : m_defenders.players) give(player, clearOfBall(defendersPlace(player)));
         m_taker.place = m_attackers.view(takersPlace());
     }
@@ -39,7 +41,27 @@ public:
 private:
     void give(Player& player, Vec place) const { player.place = m_attackers.view(onPitch(place, 0.4f)); }
 
-    Vec takersPlace() const {
+    /// Where more stay back than are needed there, the best of them in the air goes up after all.
+const Player* findSpareDefender() {
+    const auto staysBack = [this](const Player& player) {
+        const Orders& orders = player.orders;
+        return !player.isKeeper && &player != &m_taker && (m_dangerous ? orders.freeKickAttack == FreeKickAtk::Defence : orders.cornerAttack == CornerKickAtk::Defence);
+    };
+    if (std::ranges::count_if(m_attackers.players, staysBack) <= kNeededAtTheBack) return nullptr;
+    return &m_attackers.best([&](const Player& player) {
+        const float inTheAir = player.card.height + player.skill(Tec_Heading) / 10 - (player.orders.onWing ? 0.1f : 0);
+        return staysBack(player) ? inTheAir : 0;
+    });
+}
+
+/// No two set pieces look quite alike.
+Vec looseness(const Player& player) {
+    if (player.isKeeper || m_kind == Kind::KickOff || m_kind == Kind::Penalty) return {};
+    const float most = m_dangerous || m_kind == Kind::Corner ? 1.5f : 4;
+    return {m_dice.between(-most, 0), m_dice.between(-most, most)};
+}
+
+Vec takersPlace() const {
         if (m_kind == Kind::ThrowIn || m_kind == Kind::KeepersHands) return m_ball;
         if (m_kind == Kind::KickOff) return m_ball + Vec{1.2f, 0};
         return m_ball - towards(m_ball, m_kind == Kind::Corner ? kPenaltySpot : kTheirGoal) * kRunUp;
@@ -51,7 +73,8 @@ private:
         const Vec inShape = openPlayPlace(player.orders);
         if (m_kind == Kind::KickOff) return clearOfBall(kickOffPlace(player.orders));
         if (m_kind == Kind::Penalty) return vacant(outsideTheBox(inShape));
-        if (m_kind == Kind::Corner) return vacant(placeFor(player.orders.cornerAttack, inShape));
+        if (&player == m_spareDefender) return vacant({m_dangerous ? m_line - 1.5f : kPenaltySpot.x + 1, m_side * 2});
+if (m_kind == Kind::Corner) return vacant(placeFor(player.orders.cornerAttack, inShape));
         if (m_kind == Kind::ThrowIn) return vacant(placeFor(player.orders.throwInAttack, inShape));
         return m_dangerous ? vacant(placeFor(player.orders.freeKickAttack, inShape)) : inShape;
     }
@@ -90,6 +113,7 @@ private:
     Vec nearPost(float out) const { return {kGoalLine - out, m_side * (kPost - 0.3f)}; }
     Vec farPost(float out) const { return {kGoalLine - out, -m_side * (kPost - 0.3f)}; }
     static Vec upfield(Vec inShape) { return {kFinalThird, inShape.z}; }
+static Vec stayingBack(Vec inShape) { return {std::min(inShape.x + 3, kFinalThird - 3), inShape.z / 2}; }
 
     Vec placeFor(CornerKickAtk duty, Vec inShape) const {
         switch (duty) {
@@ -100,7 +124,7 @@ private:
             case CornerKickAtk::FarPost: return farPost(10);
             case CornerKickAtk::LooseBall: return {kBoxLine - 2, inShape.z / 3};
             case CornerKickAtk::Penalty: return kPenaltySpot;
-            default: return inShape;
+default: return stayingBack(inShape);
         }
     }
 
@@ -121,14 +145,14 @@ private:
             case FreeKickAtk::FakeWall: return inWall(-3) - Vec{1.5f, 0};
             case FreeKickAtk::DisturbGK: return {m_line - 1, 0};
             case FreeKickAtk::BehindKicker: return m_ball - Vec{5, m_side * 3};
-            default: return inShape;
+default: return stayingBack(inShape);
         }
     }
 
     Vec placeFor(FreeKickDef duty, Vec inShape) {
         switch (duty) {
             case FreeKickDef::HalfLine: return upfield(inShape);
-            case FreeKickDef::Wall: return m_wall < kLargestWall ? inWall(m_wall++) : besideNextMan(inShape);
+            case FreeKickDef::Wall: return m_wall < wallSize() ? inWall(m_wall++) : besideNextMan(inShape);
             case FreeKickDef::ClosePost: return {m_line, nearPost(0).z};
             case FreeKickDef::FarPost: return {m_line, farPost(0).z};
             case FreeKickDef::InPenaltyBox: return vacant({m_line, 0});
@@ -137,8 +161,8 @@ private:
     }
 
     Vec placeFor(ThrowInAtk duty, Vec inShape) const {
-        if (duty == ThrowInAtk::NearThrower) return nearThrower(inShape, 0.4f);
-        return duty == ThrowInAtk::ReadyAttack ? nearThrower(inShape, 0.2f) : inShape;
+        if (duty == ThrowInAtk::NearThrower) return nearThrower(inShape, 0.55f);
+        return duty == ThrowInAtk::ReadyAttack ? nearThrower(inShape, 0.35f) : inShape;
     }
 
     Vec placeFor(ThrowInDef duty, Vec inShape) const {
@@ -154,7 +178,9 @@ private:
         return mix(inShape, m_ball + towards(m_ball, inShape) * kShortThrow, pull);
     }
 
-    /// The wall covers the near post and grows towards the middle of the goal.
+    int wallSize() const { return std::abs(m_ball.z) < kBoxSide ? kLargestWall : kLargestWall / 2; }
+
+/// The wall covers the near post and grows towards the middle of the goal.
     Vec inWall(int position) const {
         const Vec line = towards(m_ball, nearPost(0));
         return m_ball + line * kTenYards +
@@ -172,7 +198,7 @@ private:
         if (range(man) > kWorthMarking) return vacant(inShape);
         m_marked[static_cast<std::size_t>(man.slot)] = true;
         const Vec place = m_attackers.view(man.place);
-        return place + towards(place, kTheirGoal) * kMarkingGap;
+        return place + towards(place, kTheirGoal) * kTouchTight;
     }
 
     /// The place itself, or one beside it if it has been given to another.
@@ -194,15 +220,17 @@ private:
         return distance(place, m_ball) < room ? m_ball + towards(m_ball, place) * room : place;
     }
 
-    Kind m_kind;
-    bool m_dangerous;
+    Dice& m_dice;
+Kind m_kind;
+bool m_dangerous;
     Team& m_attackers;
     Team& m_defenders;
     Player& m_taker;
     Vec m_ball;
     float m_side;  // the sign of z on the ball's side of the pitch
     float m_line;  // the defenders' line at a dangerous free kick
-    int m_wall = 0;
+    const Player* m_spareDefender = nullptr;
+int m_wall = 0;
     std::array<bool, kStarters> m_marked{};
     std::array<Vec, kTeams * kStarters> m_given;
     int m_givenCount = 0;

@@ -10,9 +10,10 @@ constexpr float kLookInterval = 0.9f;
 constexpr float kRoamRange = 6.5f;
 constexpr int kSpacesTried = 4;
 constexpr float kOnsideMargin = 1.2f;
-constexpr float kRunChance = 0.3f;
+constexpr float kRunChance = 0.25f;
 constexpr float kOverlapChance = 0.15f;
 constexpr float kCounterTime = 5;
+constexpr float kCounterSurge = 8;
 
 /// How good a point is to wait for a pass in: away from opponents and team-mates, with a clear line to the
 /// ball.
@@ -101,6 +102,16 @@ void followRun(const World& world, Player& player, float line) {
     player.intent = {team.view(target), kSprint, player.run.kind};
 }
 
+/// A player who sees that the pass is coming to him sets off for it, though not over the offside line.
+void answerCall(const World& world, Player& player, float line) {
+    const Kick& pass = *world.windUp;
+    const bool toFeet = pass.kind == KickKind::Pass || pass.kind == KickKind::LongBall;
+    const bool nearLine = world.seenPos(player).x > line - kOnsideMargin;
+    player.intent.target = nearLine && !toFeet ? player.intent.target : pass.target;
+    player.intent.pace = toFeet ? std::max(player.intent.pace, kJog) : kSprint;
+    player.intent.strategy = toFeet ? eAIStrategy::CreationSpace_PassReceive : eAIStrategy::callplay_TypeThrough;
+}
+
 eAIStrategy offBallStrategy(eFmtVertical row) {
     return static_cast<eAIStrategy>(static_cast<int>(eAIStrategy::OffBall_FW) + static_cast<int>(row));
 }
@@ -116,7 +127,11 @@ void planAttack(World& world, Team& team) {
 
     for (Player& player : team.players) {
         if (player.isKeeper || &player == world.carrier) continue;
-        const Vec place = shape.placeOf(player.orders);
+        if (world.windUp && world.windUp->receiver == &player) {
+    answerCall(world, player, line);
+    continue;
+}
+const Vec place = shape.placeOf(player.orders);
         if (world.time >= player.nextLookAround && world.time >= player.run.until) {
             player.nextLookAround = world.time + kLookInterval * world.dice.between(0.6f, 1.4f);
             findSpace(world, player, place, line);
@@ -127,8 +142,10 @@ void planAttack(World& world, Team& team) {
             followRun(world, player, line);
             continue;
         }
-        const Vec target = team.view(onside(place + player.roam, line));
-        const float haste = isCountering(world, player) ? 1.5f : 1.15f;
+        const bool breaks = isCountering(world, player);
+const Vec surge{breaks ? kCounterSurge * player.orders.station.advance : 0, 0};
+const Vec target = team.view(onside(place + player.roam + surge, line));
+const float haste = breaks ? 1.6f : 1.05f;
         player.intent = {target, std::min(paceTo(player, target) * haste, kSprint),
                          offBallStrategy(player.orders.row)};
     }

@@ -11,9 +11,9 @@ namespace {
 constexpr float kDecisionInterval = 0.24f;
 constexpr float kDribbleLook = 7;  // metres ahead
 constexpr float kDribblePace = 0.86f;
-constexpr float kDribbleLiking = 0.92f;
-constexpr float kImpatience = 0.07f;  // liking lost for each second on the ball
-constexpr float kBeatsAMan = 0.5f;
+constexpr float kDribbleLiking = 1.08f;
+constexpr float kImpatience = 0.04f;  // liking lost for each second on the ball
+constexpr float kBeatsAMan = 0.7f;
 constexpr float kTurningCost = 0.08f;
 constexpr float kSwing = 0.24f;
 constexpr float kTurnTimePerDegree = 0.0013f;
@@ -68,6 +68,7 @@ Choice bestKick(World& world, Player& carrier) {
 void beginWindUp(World& world, Player& carrier, const Kick& kick) {
     const float turning = kTurnTimePerDegree * std::abs(carrier.bearing(kick.target));
     world.windUp = kick;
+world.nextPlan = world.time;
     carrier.action = kickAction(carrier, kick, Contact::Controlled, kSwing + turning);
     carrier.action.unsettled = true;
     const Vec drift = onPitch(carrier.pos + carrier.vel * 0.5f, 1);
@@ -132,7 +133,9 @@ void carryBall(World& world) {
 
     const Vec along = ball.pos + carrier.vel * kTick;
     const Vec wanted = carrier.pos + carrier.facing * ballLead(world, carrier);
-    const Vec next = along + limited(wanted - along, kGatherSpeed * kTick);
+    Vec next = along + limited(wanted - along, kGatherSpeed * kTick);
+// Only a free ball can score, so a carried one stops on the goal line.
+if (std::abs(next.z) < kPost) next.x = std::clamp(next.x, kBallRadius - kGoalLine, kGoalLine - kBallRadius);
     if (world.grip == Grip::Feet) {
         ball.fall();
         ball.rise = std::min(ball.rise, 0.0f);

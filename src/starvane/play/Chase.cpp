@@ -32,7 +32,7 @@ struct Meeting {
     Player* player = nullptr;
     Vec point;
     float time = kNever;
-    float slack = 0;  ///< seconds that he has to spare
+    
 };
 
 bool isReceiver(const World& world, const Player& player) {
@@ -66,13 +66,18 @@ Meeting firstMeeting(const World& world, Player& player, const Path& path, float
         const float time = kSampleTime * static_cast<float>(i + 1);
         if (time > before) return {};
         if (squaredDistance(player.pos, ball.pos) > square(top * time + kReach)) continue;
-        const float slack = time - delay - player.timeToReach(ball.pos, kReach * 0.7f);
-        if (slack >= 0 && canPlayAt(world, player, ball)) return {&player, ball.pos, time, slack};
+        const bool inTime = delay + player.timeToReach(ball.pos, kReach * 0.7f) <= time;
+        if (inTime && canPlayAt(world, player, ball)) return {&player, ball.pos, time};
+    }
+    const Vec across = nearestOnSegment(world.ball.pos, path.samples[path.count - 1].pos, player.pos + player.vel * 0.4f);
+    const bool closing = dot(world.ball.vel, across - world.ball.pos) > 0;
+    if (isReceiver(world, player) && closing && !world.ball.airborne()) {
+        return {&player, across, player.timeToReach(across, 0) + kSampleTime};  // he stretches for it
     }
     if (path.leavesPitch && !isReceiver(world, player)) return {};
     const Vec last = path.samples[path.count - 1].pos;
     const float horizon = kSampleTime * kSamples;
-    return {&player, last, std::max(horizon, delay + player.timeToReach(last, kReach)), 0};
+    return {&player, last, std::max(horizon, delay + player.timeToReach(last, kReach))};
 }
 
 Meeting bestOutfieldMeeting(const World& world, Team& team, const Path& path) {
@@ -102,14 +107,19 @@ void considerKeeper(const World& world, Team& team, const Path& path, Meeting& o
 }
 
 void goFor(const World& world, const Meeting& meeting) {
-    constexpr float kTight = 0.12f;
+    constexpr float kInGoodTime = 1.15f;
     constexpr float kRunThrough = 2;
     Player& player = *meeting.player;
     if (delayOf(world, player) > 0) return;
-    const bool hurried = meeting.slack < kTight && distance(player.pos, meeting.point) > kRunThrough;
-    const Vec target =
-        hurried ? meeting.point + towards(player.pos, meeting.point) * kRunThrough : meeting.point;
-    player.intent = {target, kSprint, eAIStrategy::BallChase, Stance::Watchful};
+    player.intent = {meeting.point, kSprint, eAIStrategy::BallChase, Stance::Watchful};
+
+    // With some way to go he takes the ball in his stride, and does not brake for it.
+    const float way = distance(player.pos, meeting.point);
+    const float speed = kInGoodTime * way / meeting.time;
+    if (way < kReach || speed < kJog * player.topSpeed()) return;
+    const Vec direction = towards(player.pos, meeting.point);
+    player.intent.target += direction * kRunThrough;
+    if (dot(player.vel, direction) > speed) player.intent.pace = speed / player.topSpeed();
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace {
 
 constexpr float kZoneRadius = 8;
 constexpr float kManMarkingRadius = 15;
-constexpr float kZonalTightness = 0.3f;
+constexpr float kZonalTightness = 0.15f;
 constexpr float kManTightness = 0.85f;
-constexpr float kMarkingGap = 2.2f;
+constexpr float kMarkingGap = 3;
 constexpr float kDrift = 2;  // metres by which an ordinary player misjudges his place
 constexpr float kDriftInterval = 1.5f;
 constexpr float kJockeyGap = 1.6f;
-constexpr float kPressPace = 0.86f;
+constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
 constexpr float kTracking = 0.35f;        // seconds by which a marker reads his man's run
 

@@ -8,12 +8,14 @@ constexpr float kHalfChanceRange = 12.5f;
 constexpr float kThreatAtOwnGoal = 0.03f;
 constexpr float kThreatOfGround = 0.1f;
 constexpr float kThreatOfShot = 0.6f;
+constexpr float kThreatOfCross = 0.05f;
 constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
 
-constexpr float kReaction = 0.3f;
+constexpr float kReaction = 0.38f;
 constexpr float kSafeLead = 0.3f;  // seconds by which a ball beats an opponent for certain
 constexpr float kHopelessLead = -0.3f;
+constexpr float kElbowTime = 0.15f;  // a rival who arrives this late still gets a foot in
 constexpr float kEvenDuel = 0.42f;
 constexpr float kMishitPerMetre = 0.003f;
 constexpr float kLoftedMishit = 0.1f;
@@ -26,16 +28,23 @@ float arrivalOf(const Player& rival, Vec point) {
     return reactionTime(rival) + rival.timeToReach(point, kReach);
 }
 
-/// The chance that a rolled ball gets past one opponent on its way.
+/// The chance that a ball gets past one opponent on its way. A lofted one is out of reach in the middle.
 float chanceToPass(const Player& rival, Vec from, const Kick& pass) {
     constexpr float kOutOfTheQuestion = 9;
     constexpr float kLeg = 0.4f;
-    const Vec point = nearestOnSegment(from, pass.target, rival.pos);
-    const float aside = distance(point, rival.pos);
+    constexpr float kWindUp = 0.25f;
+    constexpr float kLowEnd = 5;
+    const Vec soon = rival.pos + rival.vel * kWindUp;
+    const Vec point = nearestOnSegment(from, pass.target, soon);
+    const float aside = distance(point, soon);
     const float way = distance(from, point);
     if (aside > kOutOfTheQuestion || way < kLeg) return 1;
+    if (pass.lofted() && way > kLowEnd) {
+        const bool underIt = pass.kind != KickKind::Cross && distance(point, pass.target) < kLowEnd;
+        return underIt ? mix(kEvenDuel, 1, ramp(aside, 0, kLowEnd)) : 1;
+    }
     const float past = chanceOfLead(arrivalOf(rival, point) - rollTime(way, pass.speed));
-    return past * ramp(aside, 0, kReach + kLeg);
+    return past * ramp(aside, kLeg / 2, kReach + 2 * kLeg);
 }
 
 }  // namespace
@@ -50,7 +59,10 @@ float shotChance(Vec seen) {
 
 float threat(Vec seen) {
     const float ground = ramp(seen.x, -kGoalLine, kSixYardLine);
-    return kThreatAtOwnGoal + kThreatOfGround * ground * ground + kThreatOfShot * shotChance(seen);
+    const float wide = std::abs(seen.z);
+const float byTheFlag = ramp(seen.x, kBoxLine, kGoalLine) * ramp(wide, kBoxSide - 4, kTouchline);
+const float outWide = ramp(wide, kPost, kBoxSide) * ramp(seen.x, -kFinalThird, kPenaltySpot.x) * (1 - byTheFlag);
+    return kThreatAtOwnGoal + kThreatOfGround * ground * ground + kThreatOfShot * shotChance(seen) + kThreatOfCross * outWide;
 }
 
 float worthOfReaching(const World& world, const Player& player, Vec point) {
@@ -84,14 +96,14 @@ float passChance(const World& world, Vec from, const Kick& pass) {
 
     float chance = (1 - kMishitPerMetre * way) * chanceOfLead(ballTime - receiverTime + kSafeLead);
     if (pass.lofted()) chance *= 1 - kLoftedMishit;
-    float firstRival = meeting + kSafeLead;
+    float firstRival = meeting + kSafeLead + kElbowTime;
     for (const Player& rival : world.rivalsOf(receiver).players) {
-        if (!pass.lofted()) chance *= chanceToPass(rival, from, pass);
+        chance *= chanceToPass(rival, from, pass);
         firstRival = std::min(firstRival, arrivalOf(rival, pass.target));
     }
     // A receiver who is there first still has to hold off an opponent who arrives before the ball.
     const float duel = kEvenDuel * chanceOfLead(firstRival - receiverTime);
-    return chance * mix(duel, 1, chanceOfLead(firstRival - meeting));
+    return chance * mix(duel, 1, chanceOfLead(firstRival - meeting - kElbowTime));
 }
 
 }  // namespace ozm::starvane

@@ -9,9 +9,10 @@ namespace {
 using enum eAnimStateType;
 
 constexpr float kDiveTime = 0.4f;
-constexpr float kDiveSpeed = 4.2f;
+constexpr float kDiveSpeed = 3.7f;
 constexpr float kArmReach = 1.15f;
 constexpr float kStandingReach = 0.7f;
+constexpr float kHandsInFront = 0.3f;
 constexpr float kHoldChance = 0.5f;
 constexpr float kTipsItWide = 0.6f;
 constexpr float kLongestShotTime = 1.6f;
@@ -79,22 +80,24 @@ bool threatensGoal(const World& world, const Team& team) {
 void goForShot(World& world, Player& keeper) {
     const Ball& ball = world.ball;
     const Vec heading = unit(ball.vel);
-    const float way = dot(keeper.pos - ball.pos, heading);
-    const Vec point = ball.pos + heading * way;
+    const float level = dot(keeper.pos - ball.pos, heading);
+const Vec point = ball.pos + heading * level;
+const float way = level - kHandsInFront;
     const float seconds = way > 0 ? loftTime(way, ball.speed()) : 0;
     keeper.intent = {point, kSprint, eAIStrategy::GK_Tense_2, Stance::Square, world.flight.from};
     if (seconds > kDiveTime) return;
 
     const float gap = distance(keeper.pos, point);
-    const float diveSpeed = kDiveSpeed * keeper.bySkill(GK_Reflex, 0.15f);
+    const float diveSpeed = kDiveSpeed * keeper.bySkill(GK_Reflex, 0.3f);
     const float stretch = gap - diveSpeed * seconds;
     const float height = std::min(ball.after(seconds).y, keeper.highestReach());
     const float ease = ramp(ball.speed(), 36, 14) * ramp(stretch, armReach(keeper), 0);
     const bool holds = world.dice.chance(2 * kHoldChance * ease * keeper.bySkill(GK_Handling, 0.4f));
     const auto type = !holds ? GK_PUNCH : gap < kStandingReach ? GK_CATCH : GK_CATCH_MOVE;
-    const float speed = std::min(diveSpeed, std::max(0.0f, gap - kStandingReach) / std::max(seconds, kTick));
+    const float travel = gap < kStandingReach ? gap : gap - kStandingReach;
+const float speed = std::min(diveSpeed, travel / std::max(seconds, kTick));
     const float direction = gap < kStandingReach ? 0 : keeper.bearing(point);
-    keeper.action = {type, -seconds, direction, height, towards(keeper.pos, point) * speed, way > 0};
+    keeper.action = {type, -seconds, direction, height, towards(keeper.pos, point) * speed, level > 0};
     keeper.vel = *keeper.action.lunge;
 }
 

@@ -9,20 +9,23 @@ constexpr float kShortestPass = 5;
 constexpr float kLongestGroundPass = 38;
 constexpr float kShortestLongBall = 22;
 constexpr float kLongestBall = 55;
-constexpr float kFirmArrival = 11.5f;
+constexpr float kFirmArrival = 11;
 constexpr float kSoftArrival = 6;
 constexpr float kChestHeight = 0.9f;
 constexpr float kHeadHeight = 1.85f;
 
 constexpr float kMisjudgement = 0.1f;
+constexpr float kSetPieceVariety = 0.3f;  // the same places must not always bring the same ball
 constexpr float kOffsideMisjudgement = 0.7f;  // metres
 constexpr float kPlaymakerLiking = 1.12f;
 constexpr float kTargetManLiking = 1.2f;
 constexpr float kReturnPassLiking = 0.85f;
 constexpr float kDirectnessWeight = 0.22f;
 constexpr float kThroughBallLiking = 1;
-constexpr float kLongBallLiking = 0.85f;
-constexpr float kCrossLiking = 1.1f;
+constexpr float kLongBallLiking = 0.77f;
+constexpr float kCrossLiking = 0.72f;
+constexpr float kLongestLowCross = 27;
+constexpr float kFootOverHead = 1.6f;  // how much likelier a shot is to score than a header
 constexpr float kOtherZoneLiking = 0.6f;
 
 Kick rolled(KickKind kind, Vec from, Vec target, float arrival, Player& receiver) {
@@ -41,7 +44,7 @@ Kick lofted(KickKind kind, Vec from, Vec target, float height, Player* receiver)
 
 /// Where a team-mate will be when a ball played now gets to him.
 Vec leadFor(const Player& mate, Vec from) {
-    constexpr float kLeadPerMetre = 0.04f;
+    constexpr float kLeadPerMetre = 0.05f;
     return onPitch(mate.pos + mate.vel * (kLeadPerMetre * distance(from, mate.pos)), 2);
 }
 
@@ -50,7 +53,8 @@ class Weigher {
 public:
     Weigher(World& world, Player& passer, Offside offside)
         : m_world(world), m_passer(passer), m_team(world.teamOf(passer)), m_from(world.ball.pos) {
-        const float error = kOffsideMisjudgement * passer.bySkill(Att_Decision, -0.5f);
+        m_whim = world.carrier && world.grip == Grip::Feet ? kMisjudgement * passer.bySkill(Att_Decision, -0.6f) : kSetPieceVariety;
+const float error = kOffsideMisjudgement * passer.bySkill(Att_Decision, -0.5f);
         m_offsideLine = offside == Offside::Waived
                             ? kPitchLength
                             : world.offsideLine(m_team) + std::abs(world.dice.error(error));
@@ -66,7 +70,7 @@ public:
     }
 
     Choice weigh(const Kick& pass, float liking, float worth) const {
-        const float whim = 1 + m_world.dice.error(kMisjudgement * m_passer.bySkill(Att_Decision, -0.6f));
+        const float whim = 1 + m_world.dice.error(m_whim);
         const float chance = passChance(m_world, m_from, pass);
         return {pass, gamble(m_team, pass.target, chance, worth * liking * likingFor(pass) * whim)};
     }
@@ -88,7 +92,8 @@ private:
     const Player& m_passer;
     const Team& m_team;
     Vec m_from;
-    float m_offsideLine = 0;
+    float m_whim = 0;
+float m_offsideLine = 0;
 };
 
 Choice bestToFeet(const Weigher& weigher, Vec from, Player& mate) {
@@ -96,7 +101,8 @@ Choice bestToFeet(const Weigher& weigher, Vec from, Player& mate) {
     const float way = distance(from, target);
     Choice best;
     if (way < kLongestGroundPass) {
-        best.consider(weigher.weigh(rolled(KickKind::Pass, from, target, kFirmArrival, mate), 1));
+        const float arrival = mix(kSoftArrival, kFirmArrival, ramp(way, 0, kShortestLongBall / 1.5f));
+best.consider(weigher.weigh(rolled(KickKind::Pass, from, target, arrival, mate), 1));
     }
     if (way > kShortestLongBall && way < kLongestBall && !mate.isKeeper) {
         const Kick longBall = lofted(KickKind::LongBall, from, target, kChestHeight, &mate);
@@ -184,10 +190,12 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
         const Vec seen = team.view(mate.pos);
         if (!weigher.canReceive(mate) || seen.x < kBoxLine - 2 * kRunOntoIt) continue;
         const Vec aim{std::clamp(seen.x + kRunOntoIt, kPenaltySpot.x - 1, kSixYardLine - 1),
-                      std::clamp(seen.z * 0.8f, -kWidestTarget, kWidestTarget)};
-        const Kick cross = lofted(KickKind::Cross, from, team.view(aim), kHeadHeight, &mate);
+ std::clamp(seen.z * 0.8f + world.dice.error(1.2f), -kWidestTarget, kWidestTarget)};
+        const Kick high = lofted(KickKind::Cross, from, team.view(aim), kHeadHeight, &mate);
+const Kick low = rolled(KickKind::Cross, from, team.view(aim), kFirmArrival, mate);
         const float zoneLiking = likingForZone(orders.crossTo, team.view(from), aim);
-        best.consider(weigher.weigh(cross, liking * zoneLiking, shotChance(aim)));
+        best.consider(weigher.weigh(high, liking * zoneLiking, shotChance(aim)));
+if (distance(from, low.target) < kLongestLowCross) best.consider(weigher.weigh(low, liking * zoneLiking, kFootOverHead * shotChance(aim)));
     }
     if (!best.kick.receiver)
         best.kick = lofted(KickKind::Cross, from, team.view(kPenaltySpot), kHeadHeight, nullptr);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kFirstTouchTime = 0.3f;
 constexpr float kSecondTouchDelay = 0.45f;
-constexpr float kKeeperReaction = 0.24f;
+constexpr float kKeeperReaction = 0.27f;
 
 void noteToucher(World& world, Player& player) {
     world.lastToTouch = world.teamOf(player).lastToTouch = &player;

@@ -8,10 +8,10 @@ constexpr float kFrontAheadOfBall = 30;
 constexpr float kAttackSlide = 0.18f;  // share of the ball's z that the whole side follows
 constexpr float kLanesInTheBox = 0.5f;
 
-constexpr float kLineBehindBall = 19;
-constexpr float kHighestLine = -12;
+constexpr float kLineBehindBall = 26;
+constexpr float kHighestLine = -19;
 constexpr float kEdgeOfBoxLine = -37;
-constexpr float kBlockDepth = 27;
+constexpr float kBlockDepth = 30;
 constexpr float kDefenceLanes = 0.7f;
 constexpr float kDefenceSlide = 0.3f;
 constexpr float kCounterOutlet = 4;

@@ -6,11 +6,11 @@ namespace ozm::starvane {
 namespace {
 
 constexpr float kLongestShot = 31;
-constexpr float kEagerness = 1.3f;
+constexpr float kEagerness = 1.8f;
 constexpr float kWorthPastABody = 0.6f;
 constexpr float kPlacedSpeed = 22;
 constexpr float kDrivenSpeed = 29;
-constexpr float kHeaderSpeed = 16;
+constexpr float kHeaderSpeed = 14;
 constexpr float kDippingSpeed = 22;
 constexpr float kPicksOpenSide = 0.8f;
 

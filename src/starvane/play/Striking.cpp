@@ -6,10 +6,10 @@ namespace ozm::starvane {
 namespace {
 
 // Errors of direction, in radians.
-constexpr float kPassError = 0.04f;
-constexpr float kLongBallError = 0.05f;
+constexpr float kPassError = 0.032f;
+constexpr float kLongBallError = 0.042f;
 constexpr float kCrossError = 0.06f;
-constexpr float kShotError = 0.085f;
+constexpr float kShotError = 0.072f;
 constexpr float kClearanceError = 0.22f;
 
 constexpr float kPressureError = 0.5f;
@@ -33,7 +33,7 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick) {
 float errorOfContact(const Player& player, Contact contact) {
     switch (contact) {
         case Contact::FirstTime: return 1.25f * player.bySkill(Tec_Technique, -0.3f);
-        case Contact::Head: return 1.4f * player.bySkill(Tec_Heading, -0.3f);
+        case Contact::Head: return 1.75f * player.bySkill(Tec_Heading, -0.3f);
         case Contact::DeadBall: return 0.7f * player.bySkill(Tec_Technique, -0.2f);
         default: return 1;
     }

@@ -13,16 +13,18 @@
 namespace ozm::starvane {
 namespace {
 
-constexpr float kBody = 0.5f;  // a ball this close hits him whether he is ready or not
+constexpr float kBody = 0.45f;  // a ball this close hits him whether he is ready or not
+constexpr float kStretch = 1.15f;  // the reach of a player who expects the ball
 constexpr float kAnticipation = 0.24f;
 constexpr float kTooHotToTrap = 19;
 constexpr float kFirstTimeChance =
     0.27f;  // he shoots at once from where a shot is at least this likely to score
-constexpr float kHeaderRange = 15;
-constexpr float kDuelRange = 1.5f;
+constexpr float kHeaderRange = 13.5f;
+constexpr float kDuelRange = 1.8f;
+constexpr float kFacingTheBall = 0.5f;  // what a defender gains in the air in his own box
 constexpr float kPushInDuel = 0.06f;
 constexpr float kMiscontrol = 0.03f;
-constexpr float kHeadedBehind = 0.35f;
+constexpr float kHeadedBehind = 0.25f;
 
 enum class Touch { Trap, Header, Volley, Block, Catch };
 
@@ -42,7 +44,8 @@ float reachFor(const World& world, const Player& player, const Ball& ball) {
     const bool ownBall = world.flight.sender->team == player.team;
     if (ownBall && (shot || (!isChaser(world, player) && ball.speed() > kSlowBall))) return 0;
     if (shot || !hasReacted(world, player)) return ball.y < player.card.height ? kBody : 0;
-    return ball.y < kHighestTrap || wouldHead(world, player, ball.pos) ? kReach : 0;
+    if (ball.y > kHighestTrap) return wouldHead(world, player, ball.pos) ? kReach : 0;
+    return world.flight.kick.receiver == &player ? kStretch : kReach;
 }
 
 Touch touchFor(const World& world, const Player& player, const Ball& ball) {
@@ -131,9 +134,10 @@ Kick chooseHeader(World& world, Player& player) {
     return away;
 }
 
-float aerialStrength(const Player& player) {
+float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
-    return player.skill(Tec_Heading) / 2 + player.skill(Phy_Strength) / 2 + kPerMetre * player.card.height;
+    const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
+ return position + player.skill(Tec_Heading) / 2 + player.skill(Phy_Strength) / 2 + kPerMetre * player.card.height;
 }
 
 /// Who gets his head to a high ball, if an opponent jumps with the player.
@@ -141,7 +145,7 @@ Player& winnerInTheAir(World& world, Player& player) {
     Player& rival = world.rivalsOf(player).nearestTo(world.ball.pos);
     if (distance(rival.pos, world.ball.pos) > kDuelRange || rival.action.lunge) return player;
     if (rival.action.idle()) rival.action = actionFor(world, rival, Touch::Header, world.ball, 0);
-    const bool wins = aerialStrength(player) + world.dice.error(1) > aerialStrength(rival);
+    const bool wins = aerialStrength(world, player) + world.dice.error(1) > aerialStrength(world, rival);
     Player& winner = wins ? player : rival;
     Player& loser = wins ? rival : player;
     loser.nextTouch = world.time + 0.5f;
@@ -176,7 +180,7 @@ Player* findToucher(World& world) {
     const Ball& ball = world.ball;
     const Vec before = ball.pos - ball.vel * kTick;
     Player* toucher = nullptr;
-    float least = kReach;
+    float least = kStretch;
     for (Team& team : world.teams) {
         for (Player& player : team.players) {
             if (squaredDistance(player.pos, ball.pos) > square(2 * kReach)) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace ozm::starvane {
@@ -25,6 +26,10 @@ constexpr float kWidthPerDigit = 0.11f;
 constexpr float kLikingPerDigit = 0.13f;
 constexpr float kUsualPressRange = 14;
 constexpr float kPressRangePerDigit = 4;
+constexpr float kHighPressPush = 6;
+constexpr float kDeepBlockDrop = 4;
+constexpr float kWorkOfUrgency = 0.6f;
+constexpr float kWorkPerMetreOfPress = 0.09f;
 constexpr float kFavouredSide = 1.12f;
 constexpr float kNeglectedSide = 0.92f;
 
@@ -113,7 +118,7 @@ void readDefence(Orders& orders, Digits digits) {
     orders.defenceWidth = 1 + kWidthPerDigit * digits.aboveUsual(DefenseLineWidth);
     orders.urgency = kUrgencyByTempo[static_cast<std::size_t>(digits[DefenseTempo] - 1)];
     orders.pressRange = kUsualPressRange + kPressRangePerDigit * digits.aboveUsual(PressRange);
-    orders.manMarking = digits[DefenseType] > 1 ? 0.5f : 0.2f;
+    orders.manMarking = digits[DefenseType] > 1 ? 0.55f : 0.2f;
     orders.aggression = kAggressionByTackle[static_cast<std::size_t>(digits[Tackle] - 1)];
     orders.holdsLine = digits[OffsideTrap] > 1;
 }
@@ -154,14 +159,13 @@ void applyStyle(Orders& orders, DefenseStyle style) {
             orders.defenceWidth *= 0.88f;
             break;
         case DefenseStyle::HighPress:
-            orders.defencePush += 6;
-            orders.pressRange += 7;
-            orders.urgency = std::min(orders.urgency + 0.6f, 1.0f);
+            orders.defencePush += kHighPressPush;
+orders.pressRange += 4;
+orders.urgency = std::min(orders.urgency + 0.3f, 1.0f);
             break;
         case DefenseStyle::DeepBlock:
-            orders.defencePush -= 5;
-            orders.pressRange -= 4;
-            orders.urgency = std::max(orders.urgency - 0.4f, -1.0f);
+            orders.defencePush -= kDeepBlockDrop;
+orders.pressRange -= 2;
             break;
         default: break;
     }
@@ -183,7 +187,8 @@ Orders readOrders(const OZM_TACTICS& tactics, int slot) {
     readDefence(orders, {record});
     applyStyle(orders, static_cast<AttackStyle>(tactics.iAttackStyle));
     applyStyle(orders, static_cast<DefenseStyle>(tactics.iDefenseStyle));
-    readDuty(orders.freeKickAttack, record, ePersonalSetPiece::FreeKickAtk);
+    orders.workRate = std::exp(kWorkOfUrgency * orders.urgency + kWorkPerMetreOfPress * (orders.pressRange - kUsualPressRange));
+readDuty(orders.freeKickAttack, record, ePersonalSetPiece::FreeKickAtk);
     readDuty(orders.freeKickDefence, record, ePersonalSetPiece::FreeKickDef);
     readDuty(orders.cornerAttack, record, ePersonalSetPiece::CornerKickAtk);
     readDuty(orders.cornerDefence, record, ePersonalSetPiece::CornerKickDef);

@@ -42,6 +42,7 @@ struct Orders {
     float manMarking = 0;  ///< 0 keeps his zone, 1 follows his man
     float aggression = 1;
     bool holdsLine = false;
+float workRate = 1;  ///< how fast all this tires him
 
     FreeKickAtk freeKickAttack{};
     FreeKickDef freeKickDefence{};

@@ -6,6 +6,7 @@ namespace {
 constexpr float kTopSpeed = 8.4f;
 constexpr float kAcceleration = 7.5f;
 constexpr float kBraking = 6;
+constexpr float kSwerveCost = 0.35f;
 constexpr float kTurnRate = 9;  // radians a second
 constexpr float kSpeedWhenSpent = 0.86f;
 constexpr float kSprintCost = 0.0042f;  // energy a second
@@ -38,15 +39,18 @@ void advance(Action& action) {
 
 bool facesWhatHeWatches(const Player& player) {
     constexpr float kEasySpeed = 1.4f;
-    constexpr float kBackpedalSpeed = 4;
+    constexpr float kBackpedalSpeed = 3.4f;
+constexpr float kGive = 1.25f;
     if (player.intent.stance == Stance::Square) return true;
     const float limit = player.intent.stance == Stance::Watchful ? kBackpedalSpeed : kEasySpeed;
-    return dot(player.vel, player.vel) < square(limit);
+    // Without some give he would twitch to and fro at the limit.
+return dot(player.vel, player.vel) < square(player.watching ? limit * kGive : limit / kGive);
 }
 
 void turn(Player& player, Vec ball) {
     const Vec watched = player.intent.watch.value_or(ball);
-    const Vec wanted = unit(facesWhatHeWatches(player) ? watched - player.pos : player.vel);
+    player.watching = facesWhatHeWatches(player);
+const Vec wanted = unit(player.watching ? watched - player.pos : player.vel);
     const float most = kTurnRate * player.bySkill(Phy_Agility, 0.2f) * kTick;
     if (squaredDistance(wanted, player.facing) < square(most)) {
         player.facing = wanted;
@@ -90,8 +94,9 @@ float Player::timeToReach(Vec point, float reach) const {
     const float gain = acceleration();
     const float start = std::min(dot(vel, point - pos) / far, top);
     const float endSquared = square(start) + 2 * gain * way;
-    if (endSquared < square(top)) return (std::sqrt(endSquared) - start) / gain;
-    return way / top + square(top - start) / (2 * gain * top);
+    const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain : way / top + square(top - start) / (2 * gain * top);
+    const float swerve = std::abs(dot(rightOf(vel), point - pos)) / far / gain;
+    return straight + kSwerveCost * swerve;
 }
 
 float Player::bearing(Vec point) const {
@@ -108,15 +113,15 @@ void Player::move(Vec ball, float now) {
     if (!action.lunge || action.type == eAnimStateType::KICK) turn(*this, ball);
     pos += vel * kTick;
 
-    const float effort = dot(vel, vel) / square(kTopSpeed);
+    const float effort = orders.workRate * dot(vel, vel) / square(kTopSpeed);
     energy = std::max(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.5f) * effort * kTick);
     advance(action);
 }
 
-void Player::put(Vec point, Vec watching) {
+void Player::put(Vec point, Vec watched) {
     pos = intent.target = point;
     vel = {};
-    facing = towards(point, watching);
+    facing = towards(point, watched);
     action = {};
 }
 

@@ -66,7 +66,8 @@ struct Player {
     Vec pos;
     Vec vel;
     Vec facing{1, 0};
-    float energy = 1;
+    bool watching = true;  ///< he faces what he watches, not where he runs
+float energy = 1;
     Action action;
 
     Intent intent;
@@ -99,7 +100,7 @@ struct Player {
     /// One tick of running, turning and tiring.
     void move(Vec ball, float now);
     /// Stands him somewhere else at once.
-    void put(Vec point, Vec watching);
+    void put(Vec point, Vec watched);
 };
 
 }  // namespace ozm::starvane

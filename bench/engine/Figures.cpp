@@ -1,0 +1,181 @@
+#include "Figures.hpp"
+
+#include <algorithm>
+
+#include "starvane/Match.hpp"
+
+namespace ozm::starvane {
+namespace {
+
+using enum Measure;
+
+constexpr float kSetPieceLasts = 4;  // seconds from the kick in which a goal counts as coming from it
+constexpr float kBreakLasts = 4;
+constexpr int kTicksPerLook = 10;
+
+double percent(bool holds) { return holds ? 100 : 0; }
+
+/// Follows one match tick by tick.
+class Watcher {
+public:
+    Watcher(std::span<const Side, kTeams> sides, std::uint64_t seed) : m_match(sides, seed) {}
+
+    Figures watch() {
+        for (int tick = 0; m_state != ePlayState::GameOver; ++tick) {
+            const auto teamsBefore = positions();
+            const Ball ballBefore = m_world.ball;
+            m_match.update(kTick);
+            const sGameState state = m_match.gameState();
+            const bool playing = state.ePlayMode == ePlayState::PlayIng;
+
+            if (playing && m_state == ePlayState::PlayIng) measureMotion(teamsBefore, ballBefore);
+            if (state.ePlayMode != m_state) noteState(state);
+            if (m_world.flight.began != m_flightBegan) noteKick();
+            if (tick % kTicksPerLook != 0) continue;
+            m_figures.add(0, InPlay, percent(playing));
+            if (playing) lookAtShape();
+        }
+        for (const Team& team : m_world.teams) addResult(team, m_world.team(1 - team.index));
+        return m_figures;
+    }
+
+private:
+    using Positions = std::array<Vec, kTeams * kStarters>;
+
+    Positions positions() const {
+        Positions all;
+        auto next = all.begin();
+        for (const Team& team : m_world.teams) next = std::ranges::transform(team.players, next, &Player::pos).out;
+        return all;
+    }
+
+    void count(int team, Measure measure) { ++m_counts[static_cast<std::size_t>(team)][static_cast<std::size_t>(measure)]; }
+
+    void measureMotion(const Positions& before, const Ball& ballBefore) {
+        const Positions now = positions();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            m_figures.fastestPlayer = std::max(m_figures.fastestPlayer, distance(now[i], before[i]) / kTick);
+        }
+        const float flown = std::sqrt(squaredDistance(m_world.ball.pos, ballBefore.pos) + square(m_world.ball.y - ballBefore.y));
+        m_figures.fastestBall = std::max(m_figures.fastestBall, flown / kTick);
+    }
+
+    void noteState(const sGameState& state) {
+        using enum ePlayState;
+        if (m_state == ePlayState::Corners || m_state == FreeKick || m_state == PenaltyKick) m_setPieceTaken = m_world.time;
+        m_state = state.ePlayMode;
+        if (m_state == Offside) count(1 - m_world.flight.sender->team, OffsidesWon);
+        if (m_state != Goal) return;
+
+        const int team = state.mainPlayerIndex / kSquadSize;
+        const auto slot = static_cast<std::size_t>(state.mainPlayerIndex % kSquadSize);
+        const eFmtVertical row = m_world.team(team).players[slot].orders.row;
+        count(team, row == eFmtVertical::FW ? ForwardGoals : row == eFmtVertical::DF ? DefenderGoals : MidfieldGoals);
+        const bool fromCross = m_lastPass == KickKind::Cross && state.assistPlayerIndex >= 0;
+        count(team, m_world.time < m_setPieceTaken + kSetPieceLasts ? SetPieceGoals : fromCross ? CrossGoals : OpenPlayGoals);
+    }
+
+    void noteKick() {
+        const auto& [kick, sender, from, began, keeperReacts] = m_world.flight;
+        m_flightBegan = began;
+        if (!kick.isPass()) return;
+        m_lastPass = kick.kind;
+        const Team& team = m_world.teamOf(*sender);
+        m_figures.add(team.index, PassLength, distance(from, kick.target));
+        if (kick.kind == KickKind::ThroughBall) count(team.index, ThroughBalls);
+        if (kick.kind != KickKind::Cross || began == m_setPieceTaken) return;
+        count(team.index, Crosses);
+        m_figures.add(team.index, CrossOrigin, kGoalLine - team.view(from).x);
+        m_figures.add(team.index, CrossToNearPost, kick.target.z * sign(from.z));
+    }
+
+    void lookAtShape() {
+        const Team& attackers = m_world.team(m_world.possession);
+        const Vec ball = attackers.view(m_world.ball.pos);
+        m_figures.add(attackers.index, TimeOnBall, percent(m_world.carrier));
+        m_figures.add(attackers.index, BallToLeft, percent(ball.z > 0));
+        m_figures.add(attackers.index, BallOnWings, percent(std::abs(ball.z) > kTouchline / 2));
+        for (const Player& player : attackers.players) {
+            if (!player.isKeeper) lookAtAttacker(player, ball);
+        }
+        for (const Player& player : m_world.team(1 - attackers.index).players) {
+            if (!player.isKeeper) lookAtDefender(player, ball * -1);
+        }
+    }
+
+    void lookAtAttacker(const Player& player, Vec ball) {
+        const Vec seen = m_world.seenPos(player);
+        m_figures.add(player.team, AttackHeight, seen.x - ball.x);
+        m_figures.add(player.team, AttackWidth, std::abs(seen.z));
+        m_figures.add(player.team, Overlapping, percent(player.intent.strategy == eAIStrategy::OffBall_SidePlay));
+        
+        if (m_world.time < m_world.wonAt + kBreakLasts) m_figures.add(player.team, BreakSpeed, length(player.vel));
+    }
+
+    void lookAtDefender(const Player& player, Vec ball) {
+        const Vec seen = m_world.seenPos(player);
+        const bool presses = player.intent.strategy == eAIStrategy::CheckPlayer;
+        if (ball.x > 0 && player.orders.row == eFmtVertical::DF) m_figures.add(player.team, DefenceHeight, seen.x + kGoalLine);
+if (player.intent.strategy == eAIStrategy::MarkPlayer) m_figures.add(player.team, MarkingGap, m_world.rivalsOf(player).gapAt(player.pos));
+        m_figures.add(player.team, DefenceWidth, std::abs(seen.z));
+        m_figures.add(player.team, Pressing, percent(presses || player.intent.strategy == eAIStrategy::ChasePlayer));
+        if (presses) m_figures.add(player.team, PressSpeed, length(player.vel));
+    }
+
+    void addResult(const Team& team, const Team& rivals) {
+        const Tally& tally = team.tally;
+        const auto add = [&](Measure measure, double value) { m_figures.add(team.index, measure, value); };
+        add(Length, m_world.time);
+        add(Won, percent(tally.goals > rivals.tally.goals));
+        add(Drawn, percent(tally.goals == rivals.tally.goals));
+        add(Goalless, percent(tally.goals + rivals.tally.goals == 0));
+        add(Goals, tally.goals);
+        add(Shots, tally.shots);
+        add(OnTarget, tally.shotsOnTarget);
+        add(Corners, tally.corners);
+        add(Fouls, tally.fouls);
+        add(Passes, tally.passes);
+        add(Completed, tally.passesCompleted);
+        add(Tackles, tally.tackles);
+        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals, SetPieceGoals, ThroughBalls, Crosses, OffsidesWon}) {
+            add(counted, m_counts[static_cast<std::size_t>(team.index)][static_cast<std::size_t>(counted)]);
+        }
+    }
+
+    Match m_match;
+    const World& m_world = m_match.world();
+    Figures m_figures;
+    std::array<std::array<int, static_cast<std::size_t>(Count)>, kTeams> m_counts{};
+    ePlayState m_state = ePlayState::BeforeKickOff;
+    float m_flightBegan = 0;
+    float m_setPieceTaken = -kSetPieceLasts;
+    KickKind m_lastPass = KickKind::Pass;
+};
+
+}  // namespace
+
+void Figures::add(int team, Measure measure, double value) {
+    Sum& sum = m_sums[static_cast<std::size_t>(team)][static_cast<std::size_t>(measure)];
+    sum.value += value;
+    ++sum.count;
+}
+
+void Figures::add(const Figures& other) {
+    for (std::size_t team = 0; team < m_sums.size(); ++team) {
+        for (std::size_t i = 0; i < m_sums[team].size(); ++i) {
+            m_sums[team][i].value += other.m_sums[team][i].value;
+            m_sums[team][i].count += other.m_sums[team][i].count;
+        }
+    }
+    fastestPlayer = std::max(fastestPlayer, other.fastestPlayer);
+    fastestBall = std::max(fastestBall, other.fastestBall);
+}
+
+double Figures::mean(int team, Measure measure) const {
+    const Sum& sum = m_sums[static_cast<std::size_t>(team)][static_cast<std::size_t>(measure)];
+    return sum.count > 0 ? sum.value / sum.count : 0;
+}
+
+Figures watchMatch(std::span<const Side, kTeams> sides, std::uint64_t seed) { return Watcher(sides, seed).watch(); }
+
+}  // namespace ozm::starvane

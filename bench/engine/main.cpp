@@ -1,0 +1,251 @@
+// Plays seeded matches and prints each of the engine's figures beside its target.
+// usage: bench-engine [MATCHES_PER_ROW [THREADS [SECTION]]]
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <new>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Figures.hpp"
+#include "starvane/Match.hpp"
+#include "starvane/Sides.hpp"
+
+namespace {
+std::atomic<long> allocations;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace ozm::starvane {
+namespace {
+
+using enum Measure;
+using Sides = std::array<Side, kTeams>;
+
+class Table {
+public:
+    Table(int matches, int threads) : m_matches(matches), m_threads(threads) {}
+
+    /// One row's matches, each between the sides that `sidesFor` gives for its number.
+    Figures play(const std::function<Sides(int)>& sidesFor) {
+        std::vector<Figures> results(static_cast<std::size_t>(m_matches));
+        std::atomic<int> next = 0;
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < m_threads; ++i) {
+            workers.emplace_back([&] {
+                for (int match = next++; match < m_matches; match = next++) {
+                    results[static_cast<std::size_t>(match)] = watchMatch(sidesFor(match), m_firstSeed + static_cast<std::uint64_t>(match));
+                }
+            });
+        }
+        workers.clear();
+m_firstSeed += results.size();
+        Figures all;
+        for (const Figures& result : results) all.add(result);
+        return all;
+    }
+
+    Figures play(const Side& first, const Side& second) {
+        return play([&](int) { return Sides{first, second}; });
+    }
+
+    void within(std::string_view name, double value, double low, double high) {
+        print(name, value, fmt::format("{:g} to {:g}", low, high), value >= low && value <= high);
+    }
+    void above(std::string_view name, double value, double limit) { print(name, value, fmt::format("above {:.2f}", limit), value > limit); }
+    void below(std::string_view name, double value, double limit) { print(name, value, fmt::format("below {:.2f}", limit), value < limit); }
+
+    int misses() const { return m_misses; }
+
+private:
+    void print(std::string_view name, double value, std::string_view target, bool met) {
+        fmt::print("  {:<66}{:>8.2f}   {:<15}{}\n", name, value, target, met ? "ok" : "MISSED");
+        std::fflush(stdout);
+        if (!met) ++m_misses;
+    }
+
+    int m_matches;
+    int m_threads;
+    std::uint64_t m_firstSeed = 0;
+int m_misses = 0;
+};
+
+double shareOfDecided(const Figures& figures) { return 100 * figures.mean(0, Won) / figures.total(Won); }
+
+void printScores(Table& table, const std::string& sides, const Figures& figures) {
+    table.within(sides + ": goals a match", figures.total(Goals), 2.52, 3.12);
+    table.within(sides + ": draws, %", figures.mean(0, Drawn), 20.5, 30.5);
+    table.within(sides + ": goalless, %", figures.mean(0, Goalless), 3.5, 9.5);
+}
+
+void equalSides(Table& table) {
+    const Figures figures = table.play(makeSide(), makeSide());
+    table.within("length, seconds", figures.mean(0, Length), 300, 420);
+    table.above("ball in play, %", figures.mean(0, InPlay), 65);
+    printScores(table, "level 80", figures);
+    table.within("shots", figures.total(Shots), 9, 18);
+    table.within("on target, %", 100 * figures.total(OnTarget) / figures.total(Shots), 40, 60);
+    table.within("corners", figures.total(Corners), 2, 7);
+    table.within("fouls", figures.total(Fouls), 2, 8);
+    table.above("passes", figures.total(Passes), 70);
+    table.within("completed, %", 100 * figures.total(Completed) / figures.total(Passes), 70, 85);
+    table.within("team 0's share of the decided matches, %", shareOfDecided(figures), 46, 54);
+    table.above("goals by forwards", figures.total(ForwardGoals), figures.total(MidfieldGoals));
+    table.above("goals by midfielders", figures.total(MidfieldGoals), figures.total(DefenderGoals));
+    table.above("goals by defenders", figures.total(DefenderGoals), 0);
+    table.above("goals from open play", figures.total(OpenPlayGoals), 0);
+    table.above("goals from crosses", figures.total(CrossGoals), 0);
+    table.above("goals from set pieces", figures.total(SetPieceGoals), 0);
+    table.below("fastest player, m/s", figures.fastestPlayer, 11);
+    table.below("fastest ball, m/s", figures.fastestBall, 45);
+
+    const double open = table.play(makeSide(80, kNoDefenders), makeSide()).mean(1, Goals);
+    table.above("goals against an eleven without defenders", open, 1.5 * figures.total(Goals) / 2);
+}
+
+void levels(Table& table) {
+    for (const int level : {60, 100}) {
+        printScores(table, fmt::format("level {}", level), table.play(makeSide(level), makeSide(level)));
+    }
+    printScores(table, "specialists in mixed formations", table.play([](int match) {
+        const std::array formations{k442, k433, k352, k4231};
+        const auto pick = [&](int turn) { return makeSpecialists(formations[static_cast<std::size_t>(turn) % formations.size()]); };
+        return Sides{pick(match), pick(match / 4)};
+    }));
+}
+
+void strength(Table& table) {
+    table.within("100 against 90: wins, %", table.play(makeSide(100), makeSide(90)).mean(0, Won), 48, 60);
+    table.within("100 against 62: wins, %", table.play(makeSide(100), makeSide(62)).mean(0, Won), 80, 92);
+}
+
+/// A tactic's own measure, and which way it must move.
+struct Effect {
+    std::string_view what;
+    Measure measure;
+    bool rises;
+};
+
+/// Team 0 has the tactic and team 1 does not.
+void printEffect(Table& table, std::string_view tactic, const Effect& effect, const Figures& figures) {
+    const std::string name = fmt::format("{}: {}", tactic, effect.what);
+    if (effect.rises) {
+        table.above(name, figures.mean(0, effect.measure), figures.mean(1, effect.measure));
+    } else {
+        table.below(name, figures.mean(0, effect.measure), figures.mean(1, effect.measure));
+    }
+}
+
+template <typename Style>
+void printStyle(Table& table, Style style, std::string_view name, std::optional<Effect> effect = {}) {
+    constexpr int kStyles = 5;
+    const Figures figures = table.play([style](int match) {
+        const auto other = static_cast<Style>((static_cast<int>(style) + 1 + match % (kStyles - 1)) % kStyles);
+        return Sides{with(makeSide(), style), with(makeSide(), other)};
+    });
+    if (effect) printEffect(table, name, *effect, figures);
+    table.below(fmt::format("{}: decided matches won against the others, %", name), shareOfDecided(figures), 60);
+}
+
+void styles(Table& table) {
+    printStyle(table, AttackStyle::Balanced, "balanced attack");
+    printStyle(table, AttackStyle::CounterAttack, "counter-attack", Effect{"speed on the break", BreakSpeed, true});
+    printStyle(table, AttackStyle::ThroughTheMiddle, "through the middle", Effect{"ball on the wings, %", BallOnWings, false});
+    printStyle(table, AttackStyle::WingPlay, "wing play", Effect{"ball on the wings, %", BallOnWings, true});
+    printStyle(table, AttackStyle::LongBall, "long ball", Effect{"length of a pass", PassLength, true});
+    printStyle(table, DefenseStyle::Balanced, "balanced defence");
+    printStyle(table, DefenseStyle::ManMarking, "man marking", Effect{"metres from marker to man", MarkingGap, false});
+    printStyle(table, DefenseStyle::Zonal, "zonal", Effect{"metres from the middle", DefenceWidth, false});
+    printStyle(table, DefenseStyle::HighPress, "high press", Effect{"back line, metres from goal", DefenceHeight, true});
+    printStyle(table, DefenseStyle::DeepBlock, "deep block", Effect{"back line, metres from goal", DefenceHeight, false});
+}
+
+void instructions(Table& table) {
+    using Instruction = ePlayerInstruction;
+    struct Row {
+        std::string_view name;
+        Instruction instruction;
+        int digit;
+        int otherDigit;
+        Effect effect;
+    };
+    // clang-format off
+    constexpr std::array<Row, 18> kRows{{
+        {"attack line height", Instruction::AttackLineHeight,  5, 1, {"metres ahead of the ball", AttackHeight, true}},
+        {"attack line width",  Instruction::AttackLineWidth,   5, 1, {"metres from the middle", AttackWidth, true}},
+        {"dribbling",          Instruction::DribbleRating,     3, 1, {"ball at a player's feet, %", TimeOnBall, true}},
+        {"attack direction",   Instruction::AttackDirection,   1, 2, {"ball on the left, %", BallToLeft, true}},
+        {"through passes",     Instruction::ThroughPassRating, 3, 1, {"played", ThroughBalls, true}},
+        {"crosses",            Instruction::CrossRating,       3, 1, {"played", Crosses, true}},
+        {"cross from",         Instruction::CrossFrom,         1, 2, {"metres from the byline", CrossOrigin, false}},
+        {"cross to",           Instruction::CrossTo,           1, 2, {"metres towards the near post", CrossToNearPost, true}},
+        {"pass type",          Instruction::PassType,          4, 1, {"length of a pass", PassLength, true}},
+        {"overlaps",           Instruction::OverlapRating,     3, 1, {"players on one, %", Overlapping, true}},
+        {"defence height",     Instruction::DefenseLineHeight, 5, 1, {"back line, metres from goal", DefenceHeight, true}},
+        {"defence width",      Instruction::DefenseLineWidth,  5, 1, {"metres from the middle", DefenceWidth, true}},
+        {"counter-attack",     Instruction::CounterAttack,     2, 1, {"speed on the break", BreakSpeed, true}},
+        {"defence tempo",      Instruction::DefenseTempo,      4, 1, {"speed of the press", PressSpeed, true}},
+        {"defence type",       Instruction::DefenseType,       2, 1, {"metres from marker to man", MarkingGap, false}},
+        {"press range",        Instruction::PressRange,        5, 1, {"players pressing, %", Pressing, true}},
+        {"tackling",           Instruction::Tackle,            3, 1, {"tackles tried", Tackles, true}},
+        {"offside trap",       Instruction::OffsideTrap,       2, 1, {"opponents caught", OffsidesWon, true}},
+    }};
+    // clang-format on
+    for (const Row& row : kRows) {
+        const Figures figures = table.play(with(makeSide(), row.instruction, row.digit), with(makeSide(), row.instruction, row.otherDigit));
+        printEffect(table, fmt::format("{} {} against {}", row.name, row.digit, row.otherDigit), row.effect, figures);
+    }
+}
+
+void cost(Table& table) {
+    constexpr int kMatches = 50;
+    constexpr float kClientStep = 0.024f;
+    const Sides sides{makeSide(), makeSide()};
+    const long allocationsBefore = allocations;
+    const std::clock_t start = std::clock();
+    for (std::uint64_t seed = 0; seed < kMatches; ++seed) {
+        Match match(sides, seed);
+        while (!match.gameState().bGameOver) match.update(kClientStep);
+    }
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const auto allocated = static_cast<double>(allocations - allocationsBefore);
+    table.below("CPU a match, ms (aiming at 50)", 1000 * seconds / kMatches, 150);
+    table.within("allocations", allocated, 0, 0);
+}
+
+}  // namespace
+}  // namespace ozm::starvane
+
+int main(int count, char** arguments) {
+    using namespace ozm::starvane;
+    const int matches = count > 1 ? std::atoi(arguments[1]) : 1000;
+    const int threads = count > 2 ? std::atoi(arguments[2]) : static_cast<int>(std::thread::hardware_concurrency());
+    const std::string_view only = count > 3 ? arguments[3] : "";
+    if (matches < 1 || threads < 1) {
+        fmt::print(stderr, "usage: bench-engine [MATCHES_PER_ROW [THREADS [SECTION]]]\n");
+        return EXIT_FAILURE;
+    }
+
+    const std::pair<std::string_view, void (*)(Table&)> sections[]{{"cost", cost}, {"equals", equalSides}, {"levels", levels}, {"strength", strength}, {"styles", styles}, {"instructions", instructions}};
+    Table table(matches, threads);
+    fmt::print("The match engine, {} matches a row\n", matches);
+    for (const auto& [name, print] : sections) {
+        if (!only.empty() && name != only) continue;
+        fmt::print("{}\n", name);
+        print(table);
+    }
+    fmt::print("{} missed\n", table.misses());
+}
