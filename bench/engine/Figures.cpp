@@ -13,7 +13,9 @@ constexpr float kSetPieceLasts = 4;  // seconds from the kick in which a goal co
 constexpr float kBreakLasts = 4;
 constexpr int kTicksPerLook = 10;
 
-double percent(bool holds) { return holds ? 100 : 0; }
+double percent(bool holds) {
+    return holds ? 100 : 0;
+}
 
 /// Follows one match tick by tick.
 class Watcher {
@@ -45,24 +47,29 @@ private:
     Positions positions() const {
         Positions all;
         auto next = all.begin();
-        for (const Team& team : m_world.teams) next = std::ranges::transform(team.players, next, &Player::pos).out;
+        for (const Team& team : m_world.teams)
+            next = std::ranges::transform(team.players, next, &Player::pos).out;
         return all;
     }
 
-    void count(int team, Measure measure) { ++m_counts[static_cast<std::size_t>(team)][static_cast<std::size_t>(measure)]; }
+    void count(int team, Measure measure) {
+        ++m_counts[static_cast<std::size_t>(team)][static_cast<std::size_t>(measure)];
+    }
 
     void measureMotion(const Positions& before, const Ball& ballBefore) {
         const Positions now = positions();
         for (std::size_t i = 0; i < now.size(); ++i) {
             m_figures.fastestPlayer = std::max(m_figures.fastestPlayer, distance(now[i], before[i]) / kTick);
         }
-        const float flown = std::sqrt(squaredDistance(m_world.ball.pos, ballBefore.pos) + square(m_world.ball.y - ballBefore.y));
+        const float flown = std::sqrt(squaredDistance(m_world.ball.pos, ballBefore.pos) +
+                                      square(m_world.ball.y - ballBefore.y));
         m_figures.fastestBall = std::max(m_figures.fastestBall, flown / kTick);
     }
 
     void noteState(const sGameState& state) {
         using enum ePlayState;
-        if (m_state == ePlayState::Corners || m_state == FreeKick || m_state == PenaltyKick) m_setPieceTaken = m_world.time;
+        if (m_state == ePlayState::Corners || m_state == FreeKick || m_state == PenaltyKick)
+            m_setPieceTaken = m_world.time;
         m_state = state.ePlayMode;
         if (m_state == Offside) count(1 - m_world.flight.sender->team, OffsidesWon);
         if (m_state != Goal) return;
@@ -70,9 +77,13 @@ private:
         const int team = state.mainPlayerIndex / kSquadSize;
         const auto slot = static_cast<std::size_t>(state.mainPlayerIndex % kSquadSize);
         const eFmtVertical row = m_world.team(team).players[slot].orders.row;
-        count(team, row == eFmtVertical::FW ? ForwardGoals : row == eFmtVertical::DF ? DefenderGoals : MidfieldGoals);
+        count(team, row == eFmtVertical::FW   ? ForwardGoals
+                    : row == eFmtVertical::DF ? DefenderGoals
+                                              : MidfieldGoals);
         const bool fromCross = m_lastPass == KickKind::Cross && state.assistPlayerIndex >= 0;
-        count(team, m_world.time < m_setPieceTaken + kSetPieceLasts ? SetPieceGoals : fromCross ? CrossGoals : OpenPlayGoals);
+        count(team, m_world.time < m_setPieceTaken + kSetPieceLasts ? SetPieceGoals
+                    : fromCross                                     ? CrossGoals
+                                                                    : OpenPlayGoals);
     }
 
     void noteKick() {
@@ -107,18 +118,23 @@ private:
         const Vec seen = m_world.seenPos(player);
         m_figures.add(player.team, AttackHeight, seen.x - ball.x);
         m_figures.add(player.team, AttackWidth, std::abs(seen.z));
-        m_figures.add(player.team, Overlapping, percent(player.intent.strategy == eAIStrategy::OffBall_SidePlay));
-        
-        if (m_world.time < m_world.wonAt + kBreakLasts) m_figures.add(player.team, BreakSpeed, length(player.vel));
+        m_figures.add(player.team, Overlapping,
+                      percent(player.intent.strategy == eAIStrategy::OffBall_SidePlay));
+
+        if (m_world.time < m_world.wonAt + kBreakLasts)
+            m_figures.add(player.team, BreakSpeed, length(player.vel));
     }
 
     void lookAtDefender(const Player& player, Vec ball) {
         const Vec seen = m_world.seenPos(player);
         const bool presses = player.intent.strategy == eAIStrategy::CheckPlayer;
-        if (ball.x > 0 && player.orders.row == eFmtVertical::DF) m_figures.add(player.team, DefenceHeight, seen.x + kGoalLine);
-if (player.intent.strategy == eAIStrategy::MarkPlayer) m_figures.add(player.team, MarkingGap, m_world.rivalsOf(player).gapAt(player.pos));
+        if (ball.x > 0 && player.orders.row == eFmtVertical::DF)
+            m_figures.add(player.team, DefenceHeight, seen.x + kGoalLine);
+        if (player.intent.strategy == eAIStrategy::MarkPlayer)
+            m_figures.add(player.team, MarkingGap, m_world.rivalsOf(player).gapAt(player.pos));
         m_figures.add(player.team, DefenceWidth, std::abs(seen.z));
-        m_figures.add(player.team, Pressing, percent(presses || player.intent.strategy == eAIStrategy::ChasePlayer));
+        m_figures.add(player.team, Pressing,
+                      percent(presses || player.intent.strategy == eAIStrategy::ChasePlayer));
         if (presses) m_figures.add(player.team, PressSpeed, length(player.vel));
     }
 
@@ -137,7 +153,8 @@ if (player.intent.strategy == eAIStrategy::MarkPlayer) m_figures.add(player.team
         add(Passes, tally.passes);
         add(Completed, tally.passesCompleted);
         add(Tackles, tally.tackles);
-        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals, SetPieceGoals, ThroughBalls, Crosses, OffsidesWon}) {
+        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals,
+                                      SetPieceGoals, ThroughBalls, Crosses, OffsidesWon}) {
             add(counted, m_counts[static_cast<std::size_t>(team.index)][static_cast<std::size_t>(counted)]);
         }
     }
@@ -176,6 +193,8 @@ double Figures::mean(int team, Measure measure) const {
     return sum.count > 0 ? sum.value / sum.count : 0;
 }
 
-Figures watchMatch(std::span<const Side, kTeams> sides, std::uint64_t seed) { return Watcher(sides, seed).watch(); }
+Figures watchMatch(std::span<const Side, kTeams> sides, std::uint64_t seed) {
+    return Watcher(sides, seed).watch();
+}
 
 }  // namespace ozm::starvane

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace ozm::starvane {
 namespace {
@@ -47,12 +51,13 @@ public:
         for (int i = 0; i < m_threads; ++i) {
             workers.emplace_back([&] {
                 for (int match = next++; match < m_matches; match = next++) {
-                    results[static_cast<std::size_t>(match)] = watchMatch(sidesFor(match), m_firstSeed + static_cast<std::uint64_t>(match));
+                    results[static_cast<std::size_t>(match)] =
+                        watchMatch(sidesFor(match), m_firstSeed + static_cast<std::uint64_t>(match));
                 }
             });
         }
         workers.clear();
-m_firstSeed += results.size();
+        m_firstSeed += results.size();
         Figures all;
         for (const Figures& result : results) all.add(result);
         return all;
@@ -65,8 +70,12 @@ m_firstSeed += results.size();
     void within(std::string_view name, double value, double low, double high) {
         print(name, value, fmt::format("{:g} to {:g}", low, high), value >= low && value <= high);
     }
-    void above(std::string_view name, double value, double limit) { print(name, value, fmt::format("above {:.2f}", limit), value > limit); }
-    void below(std::string_view name, double value, double limit) { print(name, value, fmt::format("below {:.2f}", limit), value < limit); }
+    void above(std::string_view name, double value, double limit) {
+        print(name, value, fmt::format("above {:.2f}", limit), value > limit);
+    }
+    void below(std::string_view name, double value, double limit) {
+        print(name, value, fmt::format("below {:.2f}", limit), value < limit);
+    }
 
     int misses() const { return m_misses; }
 
@@ -80,10 +89,12 @@ private:
     int m_matches;
     int m_threads;
     std::uint64_t m_firstSeed = 0;
-int m_misses = 0;
+    int m_misses = 0;
 };
 
-double shareOfDecided(const Figures& figures) { return 100 * figures.mean(0, Won) / figures.total(Won); }
+double shareOfDecided(const Figures& figures) {
+    return 100 * figures.mean(0, Won) / figures.total(Won);
+}
 
 void printScores(Table& table, const std::string& sides, const Figures& figures) {
     table.within(sides + ": goals a match", figures.total(Goals), 2.52, 3.12);
@@ -122,7 +133,9 @@ void levels(Table& table) {
     }
     printScores(table, "specialists in mixed formations", table.play([](int match) {
         const std::array formations{k442, k433, k352, k4231};
-        const auto pick = [&](int turn) { return makeSpecialists(formations[static_cast<std::size_t>(turn) % formations.size()]); };
+        const auto pick = [&](int turn) {
+            return makeSpecialists(formations[static_cast<std::size_t>(turn) % formations.size()]);
+        };
         return Sides{pick(match), pick(match / 4)};
     }));
 }
@@ -153,24 +166,31 @@ template <typename Style>
 void printStyle(Table& table, Style style, std::string_view name, std::optional<Effect> effect = {}) {
     constexpr int kStyles = 5;
     const Figures figures = table.play([style](int match) {
-        const auto other = static_cast<Style>((static_cast<int>(style) + 1 + match % (kStyles - 1)) % kStyles);
+        const auto other =
+            static_cast<Style>((static_cast<int>(style) + 1 + match % (kStyles - 1)) % kStyles);
         return Sides{with(makeSide(), style), with(makeSide(), other)};
     });
     if (effect) printEffect(table, name, *effect, figures);
-    table.below(fmt::format("{}: decided matches won against the others, %", name), shareOfDecided(figures), 60);
+    table.below(fmt::format("{}: decided matches won against the others, %", name), shareOfDecided(figures),
+                60);
 }
 
 void styles(Table& table) {
     printStyle(table, AttackStyle::Balanced, "balanced attack");
-    printStyle(table, AttackStyle::CounterAttack, "counter-attack", Effect{"speed on the break", BreakSpeed, true});
-    printStyle(table, AttackStyle::ThroughTheMiddle, "through the middle", Effect{"ball on the wings, %", BallOnWings, false});
+    printStyle(table, AttackStyle::CounterAttack, "counter-attack",
+               Effect{"speed on the break", BreakSpeed, true});
+    printStyle(table, AttackStyle::ThroughTheMiddle, "through the middle",
+               Effect{"ball on the wings, %", BallOnWings, false});
     printStyle(table, AttackStyle::WingPlay, "wing play", Effect{"ball on the wings, %", BallOnWings, true});
     printStyle(table, AttackStyle::LongBall, "long ball", Effect{"length of a pass", PassLength, true});
     printStyle(table, DefenseStyle::Balanced, "balanced defence");
-    printStyle(table, DefenseStyle::ManMarking, "man marking", Effect{"metres from marker to man", MarkingGap, false});
+    printStyle(table, DefenseStyle::ManMarking, "man marking",
+               Effect{"metres from marker to man", MarkingGap, false});
     printStyle(table, DefenseStyle::Zonal, "zonal", Effect{"metres from the middle", DefenceWidth, false});
-    printStyle(table, DefenseStyle::HighPress, "high press", Effect{"back line, metres from goal", DefenceHeight, true});
-    printStyle(table, DefenseStyle::DeepBlock, "deep block", Effect{"back line, metres from goal", DefenceHeight, false});
+    printStyle(table, DefenseStyle::HighPress, "high press",
+               Effect{"back line, metres from goal", DefenceHeight, true});
+    printStyle(table, DefenseStyle::DeepBlock, "deep block",
+               Effect{"back line, metres from goal", DefenceHeight, false});
 }
 
 void instructions(Table& table) {
@@ -205,8 +225,10 @@ void instructions(Table& table) {
     }};
     // clang-format on
     for (const Row& row : kRows) {
-        const Figures figures = table.play(with(makeSide(), row.instruction, row.digit), with(makeSide(), row.instruction, row.otherDigit));
-        printEffect(table, fmt::format("{} {} against {}", row.name, row.digit, row.otherDigit), row.effect, figures);
+        const Figures figures = table.play(with(makeSide(), row.instruction, row.digit),
+                                           with(makeSide(), row.instruction, row.otherDigit));
+        printEffect(table, fmt::format("{} {} against {}", row.name, row.digit, row.otherDigit), row.effect,
+                    figures);
     }
 }
 
@@ -232,14 +254,17 @@ void cost(Table& table) {
 int main(int count, char** arguments) {
     using namespace ozm::starvane;
     const int matches = count > 1 ? std::atoi(arguments[1]) : 1000;
-    const int threads = count > 2 ? std::atoi(arguments[2]) : static_cast<int>(std::thread::hardware_concurrency());
+    const int threads =
+        count > 2 ? std::atoi(arguments[2]) : static_cast<int>(std::thread::hardware_concurrency());
     const std::string_view only = count > 3 ? arguments[3] : "";
     if (matches < 1 || threads < 1) {
         fmt::print(stderr, "usage: bench-engine [MATCHES_PER_ROW [THREADS [SECTION]]]\n");
         return EXIT_FAILURE;
     }
 
-    const std::pair<std::string_view, void (*)(Table&)> sections[]{{"cost", cost}, {"equals", equalSides}, {"levels", levels}, {"strength", strength}, {"styles", styles}, {"instructions", instructions}};
+    const std::pair<std::string_view, void (*)(Table&)> sections[]{
+        {"cost", cost},         {"equals", equalSides}, {"levels", levels},
+        {"strength", strength}, {"styles", styles},     {"instructions", instructions}};
     Table table(matches, threads);
     fmt::print("The match engine, {} matches a row\n", matches);
     for (const auto& [name, print] : sections) {

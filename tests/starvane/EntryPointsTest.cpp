@@ -33,7 +33,8 @@ bool allIsSane() {
     for (int number = -1; number <= kTeams * kSquadSize; ++number) {
         sPlayerData player;
         Interface_GetPRData(number, &player);
-        ok = ok && sane(player.kPos) && sane(player.kVal) && sane(player.kQuternion) && sane(player.kTargetPos);
+        ok = ok && sane(player.kPos) && sane(player.kVal) && sane(player.kQuternion) &&
+             sane(player.kTargetPos);
     }
     return ok;
 }
@@ -41,7 +42,8 @@ bool allIsSane() {
 /// Creates a match and plays it out.
 sGameState play(float step) {
     EXPECT_NE(Interface_CreateFootballGame(), 0);
-    for (float time = 0; time < 430 && !gameState().bGameOver && allIsSane(); time += step) Interface_UpdateFootballGame(step);
+    for (float time = 0; time < 430 && !gameState().bGameOver && allIsSane(); time += step)
+        Interface_UpdateFootballGame(step);
     EXPECT_EQ(gameState().ePlayMode, ePlayState::GameOver);
     return gameState();
 }
@@ -75,20 +77,24 @@ TEST_F(EntryPoints, ASeededMatchDependsOnlyOnTheSidesLastGiven) {
 TEST_F(EntryPoints, AMatchEndsWhateverTheSides) {
     const auto everyone = [](auto change) {
         Side side = makeSide();
-        for (int slot = 0; slot < kSquadSize; ++slot) change(side.players[slot], side.tactics.krgPlayer[slot]);
+        for (int slot = 0; slot < kSquadSize; ++slot)
+            change(side.players[slot], side.tactics.krgPlayer[slot]);
         return side;
     };
-    const std::pair<const char*, Side> sides[]{
-        {"abilities of 0", makeSide(0)},
-        {"abilities of 1000", makeSide(1000)},
-        {"one cell, no keeper", everyone([](auto&, auto& orders) { orders.kPosition = {0, 0}; })},
-        {"all keepers", everyone([](auto&, auto& orders) { orders.kPosition = {2, 5}; })},
-        {"nonsense", everyone([](auto& player, auto& orders) {
-             player.iHeight = player.iLicenseID = INT_MIN;
-             orders.kPosition = orders.kOverlap = {INT_MAX, INT_MIN};
-             orders.byrgPersonalInstruction.fill(INT_MAX);
-             orders.byrgPersonalSetPiece.fill(INT_MAX);
-         })}};
+    const std::pair<const char*, Side> sides[]{{"abilities of 0", makeSide(0)},
+                                               {"abilities of 1000", makeSide(1000)},
+                                               {"one cell, no keeper", everyone([](auto&, auto& orders) {
+                                                    orders.kPosition = {0, 0};
+                                                })},
+                                               {"all keepers", everyone([](auto&, auto& orders) {
+                                                    orders.kPosition = {2, 5};
+                                                })},
+                                               {"nonsense", everyone([](auto& player, auto& orders) {
+                                                    player.iHeight = player.iLicenseID = INT_MIN;
+                                                    orders.kPosition = orders.kOverlap = {INT_MAX, INT_MIN};
+                                                    orders.byrgPersonalInstruction.fill(INT_MAX);
+                                                    orders.byrgPersonalSetPiece.fill(INT_MAX);
+                                                })}};
     for (const auto& [name, side] : sides) {
         SCOPED_TRACE(name);
         give(0, side, 40);

@@ -15,9 +15,13 @@ using Sides = std::array<Side, kTeams>;
 
 constexpr float kClientStep = 0.024f;
 
-Vec onGrass(const std::array<float, 3>& point) { return {point[0], point[2]}; }
+Vec onGrass(const std::array<float, 3>& point) {
+    return {point[0], point[2]};
+}
 
-sPlayerData playerOf(const Match& match, int number) { return match.playerData(number / kSquadSize, number % kSquadSize); }
+sPlayerData playerOf(const Match& match, int number) {
+    return match.playerData(number / kSquadSize, number % kSquadSize);
+}
 
 /// Plays a match out, calling `look` with the game state before and after each step.
 template <typename Look>
@@ -51,7 +55,8 @@ TEST(Match, GoesThroughItsStatesInTheOrderThatTheClientExpects) {
             lasted += kClientStep;
             if (now.ePlayMode == before.ePlayMode) return;
             const auto next = mayFollow.find(before.ePlayMode);
-            ASSERT_TRUE(next == mayFollow.end() ? now.ePlayMode == PlayIng : next->second.contains(now.ePlayMode));
+            ASSERT_TRUE(next == mayFollow.end() ? now.ePlayMode == PlayIng
+                                                : next->second.contains(now.ePlayMode));
             ASSERT_GE(lasted, 0.5f);
             ASSERT_TRUE(before.ePlayMode != Goal || lasted < 3.2f);
             ASSERT_TRUE(now.ePlayMode != HalfTime || (now.iMin == 45 && now.bSecondHalf));
@@ -112,6 +117,7 @@ TEST(Match, LinesUpByTheGridWithTheKeeperFromTheLastRow) {
 TEST(Match, MovesSmoothlyAndKicksMeetTheBall) {
     Match match(Sides{makeSide(100), makeSide(40)}, 3);
     std::array<sPlayerData, kStarters> last{};
+    std::array<bool, kStarters> windingUp{};
     Vec lastBall;
     int kicks = 0;
     playOut(match, [&](const sGameState& before, const sGameState& now) {
@@ -122,10 +128,13 @@ TEST(Match, MovesSmoothlyAndKicksMeetTheBall) {
         for (int slot = 0; slot < kStarters; ++slot) {
             const sPlayerData player = match.playerData(0, slot);
             const sPlayerData previous = std::exchange(last[slot], player);
-            ASSERT_TRUE(!playing || distance(onGrass(player.kPos), onGrass(previous.kPos)) < 11 * kClientStep);
+            ASSERT_TRUE(!playing ||
+                        distance(onGrass(player.kPos), onGrass(previous.kPos)) < 11 * kClientStep);
 
-            const bool strikes = player.eAnimState == eAnimStateType::KICK && previous.iAnimParamEx < 0 && player.iAnimParamEx >= 0;
-            if (!strikes || previous.eAnimMove != eAnimMoveType::MOVE_DRIBBLE) continue;
+            const bool kicking = player.eAnimState == eAnimStateType::KICK;
+            if (!kicking || player.eAnimMove == eAnimMoveType::MOVE_DRIBBLE) windingUp[slot] = kicking;
+            if (!windingUp[slot] || player.iAnimParamEx < 0) continue;
+            windingUp[slot] = false;
             ++kicks;
             EXPECT_LT(distance(ball, onGrass(player.kPos)), kKickReach + 36 * kClientStep);
         }
@@ -146,7 +155,9 @@ TEST(Match, TheHoldersOfTheRolesTakeTheSetPieces) {
         Match match(Sides{user, makeSide()}, seed);
         playOut(match, [&](const sGameState& before, const sGameState& now) {
             const Flight& flight = match.world().flight;
-            if (before.ePlayMode == now.ePlayMode || now.ePlayMode != PlayIng || !flight.sender || flight.sender->team != 0) return;
+            if (before.ePlayMode == now.ePlayMode || now.ePlayMode != PlayIng || !flight.sender ||
+                flight.sender->team != 0)
+                return;
             const bool left = (flight.from.z < 0) != static_cast<bool>(now.bSecondHalf);
             takers[{before.ePlayMode, left}].insert(flight.sender->slot);
         });
@@ -174,7 +185,9 @@ bool changesPlay(const Sides& changed) {
     return false;
 }
 
-bool changesPlay(const Side& user) { return changesPlay(Sides{user, makeSide()}); }
+bool changesPlay(const Side& user) {
+    return changesPlay(Sides{user, makeSide()});
+}
 
 TEST(Match, EveryAbilityAndTheHeightMatter) {
     for (std::size_t ability = 0; ability < static_cast<std::size_t>(eAbilType::End); ++ability) {
@@ -199,7 +212,8 @@ TEST(Match, EveryAbilityAndTheHeightMatter) {
 TEST(Match, EveryTacticMattersWhenChangedDuringPlay) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(ePlayerInstruction::End); ++i) {
         const int usual = makeSide().tactics.krgPlayer[1].byrgPersonalInstruction[i];
-        EXPECT_TRUE(changesPlay(with(makeSide(), static_cast<ePlayerInstruction>(i), usual == 1 ? 2 : 1))) << "instruction " << i;
+        EXPECT_TRUE(changesPlay(with(makeSide(), static_cast<ePlayerInstruction>(i), usual == 1 ? 2 : 1)))
+            << "instruction " << i;
     }
     for (const auto field : {&OZM_TACTICS::iAttackStyle, &OZM_TACTICS::iDefenseStyle}) {
         for (int style = 1; style <= 4; ++style) {
@@ -214,7 +228,8 @@ TEST(Match, EveryTacticMattersWhenChangedDuringPlay) {
         EXPECT_TRUE(changesPlay(side)) << "duty " << duty;
     }
     using Roles = STRUCT_SET_PIECE;
-    for (const auto role : {&Roles::iCaptain, &Roles::iPlayMaker, &Roles::iTargeter, &Roles::iFreeKickerLeft, &Roles::iFreeKickerRight, &Roles::iCornerKickerRight}) {
+    for (const auto role : {&Roles::iCaptain, &Roles::iPlayMaker, &Roles::iTargeter, &Roles::iFreeKickerLeft,
+                            &Roles::iFreeKickerRight, &Roles::iCornerKickerRight}) {
         Side side = makeSide();
         side.tactics.kSetPiece.*role = licenceOf(9);
         EXPECT_TRUE(changesPlay(side));

@@ -20,7 +20,9 @@ inline constexpr Formation k4231{{{2, 5}, {0, 4}, {1, 4}, {3, 4}, {4, 4}, {1, 3}
 inline constexpr Formation kNoDefenders{{{2, 5}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 1}, {3, 1}, {1, 0}, {2, 0}, {3, 0}}};
 // clang-format on
 
-inline int licenceOf(int slot) { return 10100 + slot; }
+inline int licenceOf(int slot) {
+    return 10100 + slot;
+}
 
 /// The set-piece duties that go with a cell.
 inline std::array<std::int32_t, 6> dutiesOf(STRUCT_POSITION cell) {
@@ -48,14 +50,16 @@ inline Side makeSide(int level = 80, const Formation& formation = k442) {
         orders.kPosition = formation[slot < kStarters ? slot : 0];
         orders.kOverlap = {orders.kPosition.byX, std::max(orders.kPosition.byY - 1, 0)};
         orders.byrgPersonalSetPiece = dutiesOf(orders.kPosition);
-        std::ranges::transform(kUsualDigits, orders.byrgPersonalInstruction.begin(), [](char digit) { return digit - '0'; });
+        std::ranges::transform(kUsualDigits, orders.byrgPersonalInstruction.begin(),
+                               [](char digit) { return digit - '0'; });
     }
     return side;
 }
 
 /// A side like one of real cards: each player is good at his own job and middling or poor at the others.
 inline Side makeSpecialists(const Formation& formation) {
-    // The card stat behind each ability: attack, defence, dribble, pass, strength, technique, teamwork, keeping.
+    // The card stat behind each ability: attack, defence, dribble, pass, strength, technique, teamwork,
+    // keeping.
     constexpr std::string_view kStatOfAbility = "002006111565533056425444777777";
     constexpr std::array<std::array<int, 8>, 6> kStatsByRow{{{92, 35, 85, 65, 80, 78, 68, 15},
                                                              {80, 48, 86, 84, 74, 85, 76, 15},
@@ -66,22 +70,26 @@ inline Side makeSpecialists(const Formation& formation) {
     Side side = makeSide(0, formation);
     for (std::size_t slot = 0; slot < kStarters; ++slot) {
         const auto& stats = kStatsByRow[static_cast<std::size_t>(formation[slot].byY)];
-        std::ranges::transform(kStatOfAbility, side.players[slot].aiAbility.begin(), [&](char stat) { return stats[static_cast<std::size_t>(stat - '0')]; });
+        std::ranges::transform(kStatOfAbility, side.players[slot].aiAbility.begin(),
+                               [&](char stat) { return stats[static_cast<std::size_t>(stat - '0')]; });
     }
     return side;
 }
 
 /// The side with one instruction changed for all its players.
 inline Side with(Side side, ePlayerInstruction instruction, int digit) {
-    for (auto& orders : side.tactics.krgPlayer) orders.byrgPersonalInstruction[static_cast<std::size_t>(instruction)] = digit;
+    for (auto& orders : side.tactics.krgPlayer)
+        orders.byrgPersonalInstruction[static_cast<std::size_t>(instruction)] = digit;
     return side;
 }
 
 /// The side in an attacking style, with the instructions that the client sets along with it.
 inline Side with(Side side, AttackStyle style) {
     using enum ePlayerInstruction;
-    constexpr std::array kInstructions{AttackDirection, ePlayerInstruction::CrossFrom, ePlayerInstruction::CrossTo, CounterAttack};
-    constexpr std::array<std::array<int, 4>, 5> kDigits{{{5, 3, 4, 1}, {5, 3, 4, 2}, {3, 3, 3, 2}, {4, 1, 2, 1}, {5, 2, 4, 1}}};
+    constexpr std::array kInstructions{AttackDirection, ePlayerInstruction::CrossFrom,
+                                       ePlayerInstruction::CrossTo, CounterAttack};
+    constexpr std::array<std::array<int, 4>, 5> kDigits{
+        {{5, 3, 4, 1}, {5, 3, 4, 2}, {3, 3, 3, 2}, {4, 1, 2, 1}, {5, 2, 4, 1}}};
     side.tactics.iAttackStyle = static_cast<int>(style);
     for (std::size_t i = 0; i < kInstructions.size(); ++i) {
         side = with(side, kInstructions[i], kDigits[static_cast<std::size_t>(style)][i]);

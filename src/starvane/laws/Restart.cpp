@@ -22,8 +22,8 @@ float waitFor(const World& world, const SetPiece& setPiece) {
     switch (setPiece.kind) {
         case Kind::KickOff: return 0.4f;
         case Kind::ThrowIn: return 1.7f;
-case Kind::GoalKick:
-case Kind::KeepersHands: return 2.3f;
+        case Kind::GoalKick:
+        case Kind::KeepersHands: return 2.3f;
         case Kind::Corner:
         case Kind::Penalty: return 2.8f;
         default: return setPiece.isDangerousFreeKick(world) ? 2.8f : 1.8f;
@@ -32,6 +32,32 @@ case Kind::KeepersHands: return 2.3f;
 
 bool ballHasLeftPitch(Kind kind) {
     return kind == Kind::ThrowIn || kind == Kind::GoalKick || kind == Kind::Corner;
+}
+
+/// A pass back to a midfielder.
+Kick kickOff(World& world, Player& taker) {
+    constexpr float kSpeed = 14;
+    Team& team = world.teamOf(taker);
+    const Vec behind = team.view({-kFinalThird, world.dice.between(-kTenYards, kTenYards)});
+    Player& mate = team.best([&](const Player& player) {
+        return &player == &taker ? -kPitchLength : -distance(player.pos, behind);
+    });
+    return {KickKind::Pass, mate.pos, kSpeed, 0, &mate};
+}
+
+Kick throwOrPunt(World& world, Player& keeper) {
+    const Choice punt = bestPass(world, keeper, Offside::Applies);
+    const Choice thrown = bestLob(world, keeper, kKeepersThrowRange, Offside::Applies);
+    return punt.kick.lofted() && punt.worth > thrown.worth ? punt.kick : thrown.kick;
+}
+
+Kick freeKick(World& world, Player& taker, const SetPiece& setPiece) {
+    constexpr float kWidestForAShot = 15;
+    if (!setPiece.isDangerousFreeKick(world)) return bestPass(world, taker, Offside::Applies).kick;
+    const Vec seen = world.teamOf(taker).view(setPiece.spot);
+    const bool inRange = distance(seen, kTheirGoal) < kDirectRange && std::abs(seen.z) < kWidestForAShot;
+    if (inRange && setPiece.kind == Kind::FreeKick) return aimFreeKick(world, taker);
+    return bestCross(world, taker, Offside::Applies).kick;
 }
 
 }  // namespace
@@ -117,38 +143,18 @@ void Restart::bringUpLatecomers(World& world) const {
 }
 
 Kick Restart::chooseKick(World& world) const {
-    constexpr float kKickOffSpeed = 13;
-    constexpr float kShootsFromAngle = 15;
     Player& taker = *m_taker;
-    Team& team = world.teamOf(taker);
-    const Vec seen = team.view(m_setPiece.spot);
     switch (m_setPiece.kind) {
-        case Kind::KickOff: {
-            const Vec behind = team.view({-kTenYards - 5, world.dice.between(-kTenYards, kTenYards)});
-            Player& mate = team.best([&](const Player& player) {
-                return &player == &taker ? -kPitchLength : -distance(player.pos, behind);
-            });
-            return {KickKind::Pass, mate.pos, kKickOffSpeed, 0, &mate};
-        }
+        case Kind::KickOff: return kickOff(world, taker);
         case Kind::ThrowIn:
             return bestLob(world, taker, kThrowInRange * taker.bySkill(Phy_Strength, 0.2f), Offside::Waived)
                 .kick;
         case Kind::GoalKick: return bestPass(world, taker, Offside::Waived).kick;
         case Kind::Corner: return bestCross(world, taker, Offside::Waived).kick;
         case Kind::Penalty: return aimShot(world, taker);
-        case Kind::KeepersHands: {
-            Choice best = bestPass(world, taker, Offside::Applies);
-            const Choice thrown = bestLob(world, taker, kKeepersThrowRange, Offside::Applies);
-            if (!best.kick.lofted()) best = thrown;
-            best.consider(thrown);
-            return best.kick;
-        }
-        default: break;
+        case Kind::KeepersHands: return throwOrPunt(world, taker);
+        default: return freeKick(world, taker, m_setPiece);
     }
-    if (!m_setPiece.isDangerousFreeKick(world)) return bestPass(world, taker, Offside::Applies).kick;
-    const bool inRange = distance(seen, kTheirGoal) < kDirectRange && std::abs(seen.z) < kShootsFromAngle;
-    if (inRange && m_setPiece.kind == Kind::FreeKick) return aimFreeKick(world, taker);
-    return bestCross(world, taker, Offside::Applies).kick;
 }
 
 void Restart::beginKick(World& world) {
@@ -178,8 +184,7 @@ void Restart::playBall(World& world) {
     m_taker->action.lunge.reset();
     strike(world, *m_taker, *m_kick, Contact::DeadBall);
     world.grip = Grip::Feet;
-    const Kind kind = m_setPiece.kind;
-    if (ballHasLeftPitch(kind)) clearOffside(world);
+    if (ballHasLeftPitch(m_setPiece.kind)) clearOffside(world);
 }
 
 }  // namespace ozm::starvane

@@ -22,7 +22,8 @@ constexpr float kWallSpacing = 0.7f;
 class Layout {
 public:
     Layout(World& world, const SetPiece& setPiece, Player& taker)
-        : m_dice(world.dice), m_kind(setPiece.kind),
+        : m_dice(world.dice),
+          m_kind(setPiece.kind),
           m_dangerous(setPiece.isDangerousFreeKick(world)),
           m_attackers(world.team(setPiece.team)),
           m_defenders(world.team(1 - setPiece.team)),
@@ -32,7 +33,7 @@ public:
           m_line(std::clamp(m_ball.x + kTenYards + 1, kBoxLine, kSixYardLine)) {}
 
     void apply() {
-if (m_kind == Kind::Corner || m_dangerous) m_spareDefender = findSpareDefender();
+        if (m_kind == Kind::Corner || m_dangerous) m_spareDefender = findSpareDefender();
         for (Player& player : m_attackers.players) give(player, attackersPlace(player) + looseness(player));
         for (Player& player : m_defenders.players) give(player, clearOfBall(defendersPlace(player)));
         m_taker.place = m_attackers.view(takersPlace());
@@ -42,26 +43,29 @@ private:
     void give(Player& player, Vec place) const { player.place = m_attackers.view(onPitch(place, 0.4f)); }
 
     /// Where more stay back than are needed there, the best of them in the air goes up after all.
-const Player* findSpareDefender() {
-    const auto staysBack = [this](const Player& player) {
-        const Orders& orders = player.orders;
-        return !player.isKeeper && &player != &m_taker && (m_dangerous ? orders.freeKickAttack == FreeKickAtk::Defence : orders.cornerAttack == CornerKickAtk::Defence);
-    };
-    if (std::ranges::count_if(m_attackers.players, staysBack) <= kNeededAtTheBack) return nullptr;
-    return &m_attackers.best([&](const Player& player) {
-        const float inTheAir = player.card.height + player.skill(Tec_Heading) / 10 - (player.orders.onWing ? 0.1f : 0);
-        return staysBack(player) ? inTheAir : 0;
-    });
-}
+    const Player* findSpareDefender() {
+        const auto staysBack = [this](const Player& player) {
+            const Orders& orders = player.orders;
+            return !player.isKeeper && &player != &m_taker &&
+                   (m_dangerous ? orders.freeKickAttack == FreeKickAtk::Defence
+                                : orders.cornerAttack == CornerKickAtk::Defence);
+        };
+        if (std::ranges::count_if(m_attackers.players, staysBack) <= kNeededAtTheBack) return nullptr;
+        return &m_attackers.best([&](const Player& player) {
+            const float inTheAir =
+                player.card.height + player.skill(Tec_Heading) / 10 - (player.orders.onWing ? 0.1f : 0);
+            return staysBack(player) ? inTheAir : 0;
+        });
+    }
 
-/// No two set pieces look quite alike.
-Vec looseness(const Player& player) {
-    if (player.isKeeper || m_kind == Kind::KickOff || m_kind == Kind::Penalty) return {};
-    const float most = m_dangerous || m_kind == Kind::Corner ? 1.5f : 4;
-    return {m_dice.between(-most, 0), m_dice.between(-most, most)};
-}
+    /// No two set pieces look quite alike.
+    Vec looseness(const Player& player) {
+        if (player.isKeeper || m_kind == Kind::KickOff || m_kind == Kind::Penalty) return {};
+        const float most = m_dangerous || m_kind == Kind::Corner ? 1.5f : 4;
+        return {m_dice.between(-most, 0), m_dice.between(-most, most)};
+    }
 
-Vec takersPlace() const {
+    Vec takersPlace() const {
         if (m_kind == Kind::ThrowIn || m_kind == Kind::KeepersHands) return m_ball;
         if (m_kind == Kind::KickOff) return m_ball + Vec{1.2f, 0};
         return m_ball - towards(m_ball, m_kind == Kind::Corner ? kPenaltySpot : kTheirGoal) * kRunUp;
@@ -73,8 +77,9 @@ Vec takersPlace() const {
         const Vec inShape = openPlayPlace(player.orders);
         if (m_kind == Kind::KickOff) return clearOfBall(kickOffPlace(player.orders));
         if (m_kind == Kind::Penalty) return vacant(outsideTheBox(inShape));
-        if (&player == m_spareDefender) return vacant({m_dangerous ? m_line - 1.5f : kPenaltySpot.x + 1, m_side * 2});
-if (m_kind == Kind::Corner) return vacant(placeFor(player.orders.cornerAttack, inShape));
+        if (&player == m_spareDefender)
+            return vacant({m_dangerous ? m_line - 1.5f : kPenaltySpot.x + 1, m_side * 2});
+        if (m_kind == Kind::Corner) return vacant(placeFor(player.orders.cornerAttack, inShape));
         if (m_kind == Kind::ThrowIn) return vacant(placeFor(player.orders.throwInAttack, inShape));
         return m_dangerous ? vacant(placeFor(player.orders.freeKickAttack, inShape)) : inShape;
     }
@@ -113,7 +118,7 @@ if (m_kind == Kind::Corner) return vacant(placeFor(player.orders.cornerAttack, i
     Vec nearPost(float out) const { return {kGoalLine - out, m_side * (kPost - 0.3f)}; }
     Vec farPost(float out) const { return {kGoalLine - out, -m_side * (kPost - 0.3f)}; }
     static Vec upfield(Vec inShape) { return {kFinalThird, inShape.z}; }
-static Vec stayingBack(Vec inShape) { return {std::min(inShape.x + 3, kFinalThird - 3), inShape.z / 2}; }
+    static Vec stayingBack(Vec inShape) { return {std::min(inShape.x + 3, kFinalThird - 3), inShape.z / 2}; }
 
     Vec placeFor(CornerKickAtk duty, Vec inShape) const {
         switch (duty) {
@@ -124,7 +129,7 @@ static Vec stayingBack(Vec inShape) { return {std::min(inShape.x + 3, kFinalThir
             case CornerKickAtk::FarPost: return farPost(10);
             case CornerKickAtk::LooseBall: return {kBoxLine - 2, inShape.z / 3};
             case CornerKickAtk::Penalty: return kPenaltySpot;
-default: return stayingBack(inShape);
+            default: return stayingBack(inShape);
         }
     }
 
@@ -145,7 +150,7 @@ default: return stayingBack(inShape);
             case FreeKickAtk::FakeWall: return inWall(-3) - Vec{1.5f, 0};
             case FreeKickAtk::DisturbGK: return {m_line - 1, 0};
             case FreeKickAtk::BehindKicker: return m_ball - Vec{5, m_side * 3};
-default: return stayingBack(inShape);
+            default: return stayingBack(inShape);
         }
     }
 
@@ -180,7 +185,7 @@ default: return stayingBack(inShape);
 
     int wallSize() const { return std::abs(m_ball.z) < kBoxSide ? kLargestWall : kLargestWall / 2; }
 
-/// The wall covers the near post and grows towards the middle of the goal.
+    /// The wall covers the near post and grows towards the middle of the goal.
     Vec inWall(int position) const {
         const Vec line = towards(m_ball, nearPost(0));
         return m_ball + line * kTenYards +
@@ -221,8 +226,8 @@ default: return stayingBack(inShape);
     }
 
     Dice& m_dice;
-Kind m_kind;
-bool m_dangerous;
+    Kind m_kind;
+    bool m_dangerous;
     Team& m_attackers;
     Team& m_defenders;
     Player& m_taker;
@@ -230,7 +235,7 @@ bool m_dangerous;
     float m_side;  // the sign of z on the ball's side of the pitch
     float m_line;  // the defenders' line at a dangerous free kick
     const Player* m_spareDefender = nullptr;
-int m_wall = 0;
+    int m_wall = 0;
     std::array<bool, kStarters> m_marked{};
     std::array<Vec, kTeams * kStarters> m_given;
     int m_givenCount = 0;
@@ -239,6 +244,12 @@ int m_wall = 0;
 Player& roleOr(Team& team, int licence, Player& otherwise) {
     Player* holder = team.holderOf(licence);
     return holder ? *holder : otherwise;
+}
+
+Player& centreForward(Team& team) {
+    return team.best([](const Player& player) {
+        return player.orders.station.advance * kGoalLine - std::abs(player.orders.station.lane);
+    });
 }
 
 /// Skill counts most, but a player who is near saves time.
@@ -262,10 +273,7 @@ Player& chooseTaker(World& world, const SetPiece& setPiece) {
     const Vec spot = setPiece.spot;
     const bool left = team.view(spot).z > 0;
     switch (setPiece.kind) {
-        case Kind::KickOff:
-            return team.best([](const Player& player) {
-                return -length(Vec{player.orders.station.lane, 40 * (1 - player.orders.station.advance)});
-            });
+        case Kind::KickOff: return centreForward(team);
         case Kind::GoalKick: return team.keeper();
         case Kind::KeepersHands: return *world.carrier;
         case Kind::ThrowIn:

@@ -109,7 +109,8 @@ void answerCall(const World& world, Player& player, float line) {
     const bool nearLine = world.seenPos(player).x > line - kOnsideMargin;
     player.intent.target = nearLine && !toFeet ? player.intent.target : pass.target;
     player.intent.pace = toFeet ? std::max(player.intent.pace, kJog) : kSprint;
-    player.intent.strategy = toFeet ? eAIStrategy::CreationSpace_PassReceive : eAIStrategy::callplay_TypeThrough;
+    player.intent.strategy =
+        toFeet ? eAIStrategy::CreationSpace_PassReceive : eAIStrategy::callplay_TypeThrough;
 }
 
 eAIStrategy offBallStrategy(eFmtVertical row) {
@@ -128,10 +129,10 @@ void planAttack(World& world, Team& team) {
     for (Player& player : team.players) {
         if (player.isKeeper || &player == world.carrier) continue;
         if (world.windUp && world.windUp->receiver == &player) {
-    answerCall(world, player, line);
-    continue;
-}
-const Vec place = shape.placeOf(player.orders);
+            answerCall(world, player, line);
+            continue;
+        }
+        const Vec place = shape.placeOf(player.orders);
         if (world.time >= player.nextLookAround && world.time >= player.run.until) {
             player.nextLookAround = world.time + kLookInterval * world.dice.between(0.6f, 1.4f);
             findSpace(world, player, place, line);
@@ -143,9 +144,9 @@ const Vec place = shape.placeOf(player.orders);
             continue;
         }
         const bool breaks = isCountering(world, player);
-const Vec surge{breaks ? kCounterSurge * player.orders.station.advance : 0, 0};
-const Vec target = team.view(onside(place + player.roam + surge, line));
-const float haste = breaks ? 1.6f : 1.05f;
+        const Vec surge{breaks ? kCounterSurge * player.orders.station.advance : 0, 0};
+        const Vec target = team.view(onside(place + player.roam + surge, line));
+        const float haste = breaks ? 1.6f : 1.05f;
         player.intent = {target, std::min(paceTo(player, target) * haste, kSprint),
                          offBallStrategy(player.orders.row)};
     }

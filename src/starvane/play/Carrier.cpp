@@ -17,6 +17,7 @@ constexpr float kBeatsAMan = 0.7f;
 constexpr float kTurningCost = 0.08f;
 constexpr float kSwing = 0.24f;
 constexpr float kTurnTimePerDegree = 0.0013f;
+constexpr float kTriesHisLuck = 0.07f;
 constexpr float kOneTwoChance = 0.35f;
 
 struct Dribble {
@@ -60,7 +61,8 @@ Dribble bestDribble(World& world, const Player& carrier) {
 Choice bestKick(World& world, Player& carrier) {
     Choice best = bestPass(world, carrier, Offside::Applies);
     if (canCross(world, carrier)) best.consider(bestCross(world, carrier, Offside::Applies));
-    const float shot = shotWorth(world, carrier) * world.dice.between(0.75f, 1.25f);
+    const float fancy = world.dice.chance(kTriesHisLuck) ? 2 : world.dice.between(0.75f, 1.25f);
+    const float shot = shotWorth(world, carrier) * fancy;
     if (shot > 0 && shot > best.worth) best = {aimShot(world, carrier), shot};
     return best;
 }
@@ -68,7 +70,7 @@ Choice bestKick(World& world, Player& carrier) {
 void beginWindUp(World& world, Player& carrier, const Kick& kick) {
     const float turning = kTurnTimePerDegree * std::abs(carrier.bearing(kick.target));
     world.windUp = kick;
-world.nextPlan = world.time;
+    world.nextPlan = world.time;
     carrier.action = kickAction(carrier, kick, Contact::Controlled, kSwing + turning);
     carrier.action.unsettled = true;
     const Vec drift = onPitch(carrier.pos + carrier.vel * 0.5f, 1);
@@ -134,8 +136,9 @@ void carryBall(World& world) {
     const Vec along = ball.pos + carrier.vel * kTick;
     const Vec wanted = carrier.pos + carrier.facing * ballLead(world, carrier);
     Vec next = along + limited(wanted - along, kGatherSpeed * kTick);
-// Only a free ball can score, so a carried one stops on the goal line.
-if (std::abs(next.z) < kPost) next.x = std::clamp(next.x, kBallRadius - kGoalLine, kGoalLine - kBallRadius);
+    // Only a free ball can score, so a carried one stops on the goal line.
+    if (std::abs(next.z) < kPost)
+        next.x = std::clamp(next.x, kBallRadius - kGoalLine, kGoalLine - kBallRadius);
     if (world.grip == Grip::Feet) {
         ball.fall();
         ball.rise = std::min(ball.rise, 0.0f);

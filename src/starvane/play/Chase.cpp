@@ -10,6 +10,7 @@ constexpr int kSamples = 44;
 constexpr float kNever = 100;
 constexpr float kReceiversClaim = 0.6f;  // seconds by which a team-mate must beat the man it was meant for
 constexpr float kKeepersCaution = 0.25f;
+constexpr float kKeepersEdge = 0.12f;
 constexpr float kLostCause = 0.35f;
 
 /// Where the free ball is going, until it leaves the pitch.
@@ -32,7 +33,6 @@ struct Meeting {
     Player* player = nullptr;
     Vec point;
     float time = kNever;
-    
 };
 
 bool isReceiver(const World& world, const Player& player) {
@@ -69,7 +69,8 @@ Meeting firstMeeting(const World& world, Player& player, const Path& path, float
         const bool inTime = delay + player.timeToReach(ball.pos, kReach * 0.7f) <= time;
         if (inTime && canPlayAt(world, player, ball)) return {&player, ball.pos, time};
     }
-    const Vec across = nearestOnSegment(world.ball.pos, path.samples[path.count - 1].pos, player.pos + player.vel * 0.4f);
+    const Vec across =
+        nearestOnSegment(world.ball.pos, path.samples[path.count - 1].pos, player.pos + player.vel * 0.4f);
     const bool closing = dot(world.ball.vel, across - world.ball.pos) > 0;
     if (isReceiver(world, player) && closing && !world.ball.airborne()) {
         return {&player, across, player.timeToReach(across, 0) + kSampleTime};  // he stretches for it
@@ -101,8 +102,9 @@ void considerKeeper(const World& world, Team& team, const Path& path, Meeting& o
     if (world.flight.kick.kind == KickKind::Shot || keeper.action.lunge) return;
     const Meeting meeting = firstMeeting(world, keeper, path, own.time + kKeepersCaution);
     if (!meeting.player || !inOwnBox(team.view(meeting.point))) return;
-    const bool high = world.flight.kick.lofted();
-    const float caution = kKeepersCaution * keeper.bySkill(high ? GK_AerialAbility : GK_OneToOne, -0.6f);
+    // In the air his hands give him the edge, so he also comes when it is close.
+    const float caution = world.flight.kick.lofted() ? -kKeepersEdge * keeper.bySkill(GK_AerialAbility, 1)
+                                                     : kKeepersCaution * keeper.bySkill(GK_OneToOne, -0.6f);
     if (meeting.time + caution < rivalTime) own = meeting;
 }
 

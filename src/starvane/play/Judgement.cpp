@@ -60,9 +60,11 @@ float shotChance(Vec seen) {
 float threat(Vec seen) {
     const float ground = ramp(seen.x, -kGoalLine, kSixYardLine);
     const float wide = std::abs(seen.z);
-const float byTheFlag = ramp(seen.x, kBoxLine, kGoalLine) * ramp(wide, kBoxSide - 4, kTouchline);
-const float outWide = ramp(wide, kPost, kBoxSide) * ramp(seen.x, -kFinalThird, kPenaltySpot.x) * (1 - byTheFlag);
-    return kThreatAtOwnGoal + kThreatOfGround * ground * ground + kThreatOfShot * shotChance(seen) + kThreatOfCross * outWide;
+    const float byTheFlag = ramp(seen.x, kBoxLine, kGoalLine) * ramp(wide, kBoxSide - 4, kTouchline);
+    const float outWide =
+        ramp(wide, kPost, kBoxSide) * ramp(seen.x, -kFinalThird, kPenaltySpot.x) * (1 - byTheFlag);
+    return kThreatAtOwnGoal + kThreatOfGround * ground * ground + kThreatOfShot * shotChance(seen) +
+           kThreatOfCross * outWide;
 }
 
 float worthOfReaching(const World& world, const Player& player, Vec point) {
@@ -84,7 +86,7 @@ float gamble(const Team& team, Vec point, float chance, float worth) {
 }
 
 float reactionTime(const Player& player) {
-    return kReaction * player.bySkill(Def_Preceding, -0.3f);
+    return kReaction * player.bySkill(Def_Preceding, -0.3f) + player.orders.lateness;
 }
 
 float passChance(const World& world, Vec from, const Kick& pass) {

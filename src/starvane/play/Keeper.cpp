@@ -81,8 +81,8 @@ void goForShot(World& world, Player& keeper) {
     const Ball& ball = world.ball;
     const Vec heading = unit(ball.vel);
     const float level = dot(keeper.pos - ball.pos, heading);
-const Vec point = ball.pos + heading * level;
-const float way = level - kHandsInFront;
+    const Vec point = ball.pos + heading * level;
+    const float way = level - kHandsInFront;
     const float seconds = way > 0 ? loftTime(way, ball.speed()) : 0;
     keeper.intent = {point, kSprint, eAIStrategy::GK_Tense_2, Stance::Square, world.flight.from};
     if (seconds > kDiveTime) return;
@@ -95,7 +95,7 @@ const float way = level - kHandsInFront;
     const bool holds = world.dice.chance(2 * kHoldChance * ease * keeper.bySkill(GK_Handling, 0.4f));
     const auto type = !holds ? GK_PUNCH : gap < kStandingReach ? GK_CATCH : GK_CATCH_MOVE;
     const float travel = gap < kStandingReach ? gap : gap - kStandingReach;
-const float speed = std::min(diveSpeed, travel / std::max(seconds, kTick));
+    const float speed = std::min(diveSpeed, travel / std::max(seconds, kTick));
     const float direction = gap < kStandingReach ? 0 : keeper.bearing(point);
     keeper.action = {type, -seconds, direction, height, towards(keeper.pos, point) * speed, level > 0};
     keeper.vel = *keeper.action.lunge;
@@ -145,8 +145,10 @@ Vec keeperPlace(Vec ball) {
     const float range = distance(ball, kOwnGoal);
     Vec place = kOwnGoal + towards(kOwnGoal, ball) * mix(kOffTheLine + 1, kSweeping, ramp(range, 24, 85));
     place = kOwnGoal + limited(place - kOwnGoal, range / 2);
-    place.x = std::max(place.x, kOffTheLine / 2 - kGoalLine);
-    return place;
+    place.x = std::max(place.x, mix(0.5f, 1.2f, ramp(range, 12, 25)) * kOffTheLine - kGoalLine);
+    // For a ball out wide he stays between his posts, ready for the cross.
+    const float widest = std::max(kPost * mix(0.85f, 0.4f, ramp(range, 12, 25)), (place.x + kGoalLine) / 2);
+    return {place.x, std::clamp(place.z, -widest, widest)};
 }
 
 void planKeeper(World& world, Team& team) {

@@ -15,14 +15,14 @@ constexpr float kChestHeight = 0.9f;
 constexpr float kHeadHeight = 1.85f;
 
 constexpr float kMisjudgement = 0.1f;
-constexpr float kSetPieceVariety = 0.3f;  // the same places must not always bring the same ball
+constexpr float kSetPieceVariety = 0.3f;      // the same places must not always bring the same ball
 constexpr float kOffsideMisjudgement = 0.7f;  // metres
 constexpr float kPlaymakerLiking = 1.12f;
 constexpr float kTargetManLiking = 1.2f;
 constexpr float kReturnPassLiking = 0.85f;
 constexpr float kDirectnessWeight = 0.22f;
 constexpr float kThroughBallLiking = 1;
-constexpr float kLongBallLiking = 0.77f;
+constexpr float kLongBallLiking = 0.74f;
 constexpr float kCrossLiking = 0.72f;
 constexpr float kLongestLowCross = 27;
 constexpr float kFootOverHead = 1.6f;  // how much likelier a shot is to score than a header
@@ -53,8 +53,10 @@ class Weigher {
 public:
     Weigher(World& world, Player& passer, Offside offside)
         : m_world(world), m_passer(passer), m_team(world.teamOf(passer)), m_from(world.ball.pos) {
-        m_whim = world.carrier && world.grip == Grip::Feet ? kMisjudgement * passer.bySkill(Att_Decision, -0.6f) : kSetPieceVariety;
-const float error = kOffsideMisjudgement * passer.bySkill(Att_Decision, -0.5f);
+        m_whim = world.carrier && world.grip == Grip::Feet
+                     ? kMisjudgement * passer.bySkill(Att_Decision, -0.6f)
+                     : kSetPieceVariety;
+        const float error = kOffsideMisjudgement * passer.bySkill(Att_Decision, -0.5f);
         m_offsideLine = offside == Offside::Waived
                             ? kPitchLength
                             : world.offsideLine(m_team) + std::abs(world.dice.error(error));
@@ -93,7 +95,7 @@ private:
     const Team& m_team;
     Vec m_from;
     float m_whim = 0;
-float m_offsideLine = 0;
+    float m_offsideLine = 0;
 };
 
 Choice bestToFeet(const Weigher& weigher, Vec from, Player& mate) {
@@ -102,7 +104,7 @@ Choice bestToFeet(const Weigher& weigher, Vec from, Player& mate) {
     Choice best;
     if (way < kLongestGroundPass) {
         const float arrival = mix(kSoftArrival, kFirmArrival, ramp(way, 0, kShortestLongBall / 1.5f));
-best.consider(weigher.weigh(rolled(KickKind::Pass, from, target, arrival, mate), 1));
+        best.consider(weigher.weigh(rolled(KickKind::Pass, from, target, arrival, mate), 1));
     }
     if (way > kShortestLongBall && way < kLongestBall && !mate.isKeeper) {
         const Kick longBall = lofted(KickKind::LongBall, from, target, kChestHeight, &mate);
@@ -190,12 +192,13 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
         const Vec seen = team.view(mate.pos);
         if (!weigher.canReceive(mate) || seen.x < kBoxLine - 2 * kRunOntoIt) continue;
         const Vec aim{std::clamp(seen.x + kRunOntoIt, kPenaltySpot.x - 1, kSixYardLine - 1),
- std::clamp(seen.z * 0.8f + world.dice.error(1.2f), -kWidestTarget, kWidestTarget)};
+                      std::clamp(seen.z * 0.8f + world.dice.error(1.2f), -kWidestTarget, kWidestTarget)};
         const Kick high = lofted(KickKind::Cross, from, team.view(aim), kHeadHeight, &mate);
-const Kick low = rolled(KickKind::Cross, from, team.view(aim), kFirmArrival, mate);
+        const Kick low = rolled(KickKind::Cross, from, team.view(aim), kFirmArrival, mate);
         const float zoneLiking = likingForZone(orders.crossTo, team.view(from), aim);
         best.consider(weigher.weigh(high, liking * zoneLiking, shotChance(aim)));
-if (distance(from, low.target) < kLongestLowCross) best.consider(weigher.weigh(low, liking * zoneLiking, kFootOverHead * shotChance(aim)));
+        if (distance(from, low.target) < kLongestLowCross)
+            best.consider(weigher.weigh(low, liking * zoneLiking, kFootOverHead * shotChance(aim)));
     }
     if (!best.kick.receiver)
         best.kick = lofted(KickKind::Cross, from, team.view(kPenaltySpot), kHeadHeight, nullptr);

@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kFirstTouchTime = 0.3f;
 constexpr float kSecondTouchDelay = 0.45f;
-constexpr float kKeeperReaction = 0.27f;
+constexpr float kKeeperReaction = 0.275f;
+constexpr float kReactionByConditions = 0.05f;
 
 void noteToucher(World& world, Player& player) {
     world.lastToTouch = world.teamOf(player).lastToTouch = &player;
@@ -70,8 +71,8 @@ void takeControl(World& world, Player& player, Grip grip) {
 
 void beginFlight(World& world, Player& sender, const Kick& kick) {
     const Player& keeper = world.rivalsOf(sender).keeper();
-    const float reaction =
-        kKeeperReaction * keeper.bySkill(GK_Reflex, -0.25f) * world.dice.between(0.7f, 1.3f);
+    const float reaction = (kKeeperReaction + kReactionByConditions * world.conditions) *
+                           keeper.bySkill(GK_Reflex, -0.25f) * world.dice.between(0.7f, 1.3f);
     world.flight = {kick, &sender, world.ball.pos, world.time, world.time + reaction};
     world.carrier = nullptr;
     world.windUp.reset();

@@ -12,6 +12,7 @@ constexpr float kCrossError = 0.06f;
 constexpr float kShotError = 0.072f;
 constexpr float kClearanceError = 0.22f;
 
+constexpr float kErrorByConditions = 0.2f;
 constexpr float kPressureError = 0.5f;
 constexpr float kFatigueError = 0.4f;
 constexpr float kWeightError = 0.9f;  // of the ball's speed, for each radian
@@ -22,11 +23,13 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick) {
     if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.5f);
     switch (kick.kind) {
         case KickKind::Shot:
-            return kShotError *
+            return kShotError * (1 - kErrorByConditions * world.conditions) *
                    player.bySkill(inTheirBox(world.seenPos(player)) ? Att_Finish : Att_Shoot, -0.35f);
         case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.5f);
         case KickKind::Clearance: return kClearanceError;
-        default: return (kick.lofted() ? kLongBallError : kPassError) * player.bySkill(Tec_Pass, -0.5f);
+        default:
+            return (kick.lofted() ? kLongBallError * player.orders.longBallError : kPassError) *
+                   player.bySkill(Tec_Pass, -0.5f);
     }
 }
 

@@ -12,10 +12,10 @@ constexpr float kStandingWindUp = 0.2f;
 constexpr float kSlidingWindUp = 0.3f;
 constexpr float kLegReach = 1.7f;
 constexpr float kLungeSpeed = 9;
-constexpr float kTacklesPerSecond = 2.4f;
+constexpr float kTacklesPerSecond = 3.2f;
 constexpr float kSlideShare = 0.35f;
 
-constexpr float kWinChance = 0.58f;
+constexpr float kWinChance = 0.62f;
 constexpr float kFoulChance = 0.24f;
 constexpr float kCareInTheBox = 0.5f;
 constexpr float kLateTackleFoul = 0.12f;

@@ -13,7 +13,7 @@
 namespace ozm::starvane {
 namespace {
 
-constexpr float kBody = 0.45f;  // a ball this close hits him whether he is ready or not
+constexpr float kBody = 0.45f;     // a ball this close hits him whether he is ready or not
 constexpr float kStretch = 1.15f;  // the reach of a player who expects the ball
 constexpr float kAnticipation = 0.24f;
 constexpr float kTooHotToTrap = 19;
@@ -44,6 +44,7 @@ float reachFor(const World& world, const Player& player, const Ball& ball) {
     const bool ownBall = world.flight.sender->team == player.team;
     if (ownBall && (shot || (!isChaser(world, player) && ball.speed() > kSlowBall))) return 0;
     if (shot || !hasReacted(world, player)) return ball.y < player.card.height ? kBody : 0;
+    if (player.isKeeper && isChaser(world, player)) return kStretch;
     if (ball.y > kHighestTrap) return wouldHead(world, player, ball.pos) ? kReach : 0;
     return world.flight.kick.receiver == &player ? kStretch : kReach;
 }
@@ -137,7 +138,8 @@ Kick chooseHeader(World& world, Player& player) {
 float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
     const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
- return position + player.skill(Tec_Heading) / 2 + player.skill(Phy_Strength) / 2 + kPerMetre * player.card.height;
+    return position + player.skill(Tec_Heading) / 2 + player.skill(Phy_Strength) / 2 +
+           kPerMetre * player.card.height;
 }
 
 /// Who gets his head to a high ball, if an opponent jumps with the player.

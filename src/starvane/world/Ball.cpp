@@ -18,6 +18,7 @@ constexpr float kFrameContact = kBallRadius + 0.06f;  // from the ball's centre 
 constexpr float kFrameBounce = 0.65f;
 constexpr float kNetBounce = 0.12f;
 constexpr float kRunOff = 4;  // from the lines to the boards
+constexpr float kBoardHeight = 1;
 
 float travelTime(float way, float speed, float drag) {
     constexpr float kLeastLeft = 0.02f;
@@ -115,8 +116,11 @@ void Ball::step() {
     } else {
         stayOutOfNet(*this, before);
     }
-    cushion(pos.x, vel.x, kGoalLine + kRunOff);
-    cushion(pos.z, vel.z, kTouchline + kRunOff);
+    const Vec withinBoards = onPitch(pos, -kRunOff);
+    if (squaredDistance(withinBoards, pos) > 0) {
+        pos = withinBoards;
+        vel = vel * (y < kBoardHeight ? -kNetBounce : 0);  // above the boards hangs a net
+    }
 }
 
 Ball Ball::after(float seconds) const {

@@ -30,8 +30,11 @@ constexpr float kHighPressPush = 6;
 constexpr float kDeepBlockDrop = 4;
 constexpr float kWorkOfUrgency = 0.6f;
 constexpr float kWorkPerMetreOfPress = 0.09f;
-constexpr float kFavouredSide = 1.12f;
-constexpr float kNeglectedSide = 0.92f;
+constexpr float kLatenessPerMetre = 0.016f;
+constexpr float kLatenessOfTrap = 0.15f;
+constexpr float kZonalHeadStart = 0.05f;
+constexpr float kFavouredSide = 1.1f;
+constexpr float kNeglectedSide = 0.94f;
 
 enum class Direction { Left = 1, Right, Centre, Wings, Anywhere };
 
@@ -127,25 +130,27 @@ void applyStyle(Orders& orders, AttackStyle style) {
     switch (style) {
         case AttackStyle::CounterAttack:
             orders.counters = true;
-            orders.attackPush -= 2;
-            orders.directness += 0.3f;
-            orders.throughBallLiking *= 1.1f;
+            orders.directness += 0.1f;
+            orders.dribbleLiking *= 1.05f;
+            orders.throughBallLiking *= 1.05f;
             break;
         case AttackStyle::ThroughTheMiddle:
             favour(orders, Direction::Centre);
-            orders.attackWidth *= 0.85f;
-            orders.directness -= 0.4f;
+            orders.attackWidth *= 0.9f;
+            orders.directness -= 0.2f;
+            orders.dribbleLiking *= 1.05f;
             orders.crossLiking *= 0.8f;
             break;
         case AttackStyle::WingPlay:
             favour(orders, Direction::Wings);
-            orders.attackWidth *= 1.1f;
+            orders.attackWidth *= 1.07f;
             orders.crossLiking *= 1.2f;
             orders.overlapRate *= 2;
             break;
         case AttackStyle::LongBall:
-            orders.directness += 0.9f;
-            orders.attackPush += 2;
+            orders.directness += 0.6f;
+            orders.longBallError *= 0.6f;
+            orders.attackPush += 3;
             break;
         default: break;
     }
@@ -156,19 +161,28 @@ void applyStyle(Orders& orders, DefenseStyle style) {
         case DefenseStyle::ManMarking: orders.manMarking += 0.3f; break;
         case DefenseStyle::Zonal:
             orders.manMarking -= 0.15f;
-            orders.defenceWidth *= 0.88f;
+            orders.defenceWidth *= 0.93f;
+            orders.lateness -= kZonalHeadStart;
             break;
         case DefenseStyle::HighPress:
             orders.defencePush += kHighPressPush;
-orders.pressRange += 4;
-orders.urgency = std::min(orders.urgency + 0.3f, 1.0f);
+            orders.pressRange += 4;
+            orders.urgency = std::min(orders.urgency + 0.3f, 1.0f);
             break;
         case DefenseStyle::DeepBlock:
             orders.defencePush -= kDeepBlockDrop;
-orders.pressRange -= 2;
+            orders.pressRange -= 1;
             break;
         default: break;
     }
+}
+
+/// Pressing and stepping up win the ball sooner, but they tire a player and leave him slow to turn.
+void payForBoldness(Orders& orders) {
+    const float furtherPress = orders.pressRange - kUsualPressRange;
+    orders.workRate = std::exp(kWorkOfUrgency * orders.urgency + kWorkPerMetreOfPress * furtherPress);
+    orders.lateness += kLatenessPerMetre * orders.defencePush;
+    if (orders.holdsLine && orders.row == eFmtVertical::DF) orders.lateness += kLatenessOfTrap;
 }
 
 template <typename Duty>
@@ -187,8 +201,8 @@ Orders readOrders(const OZM_TACTICS& tactics, int slot) {
     readDefence(orders, {record});
     applyStyle(orders, static_cast<AttackStyle>(tactics.iAttackStyle));
     applyStyle(orders, static_cast<DefenseStyle>(tactics.iDefenseStyle));
-    orders.workRate = std::exp(kWorkOfUrgency * orders.urgency + kWorkPerMetreOfPress * (orders.pressRange - kUsualPressRange));
-readDuty(orders.freeKickAttack, record, ePersonalSetPiece::FreeKickAtk);
+    payForBoldness(orders);
+    readDuty(orders.freeKickAttack, record, ePersonalSetPiece::FreeKickAtk);
     readDuty(orders.freeKickDefence, record, ePersonalSetPiece::FreeKickDef);
     readDuty(orders.cornerAttack, record, ePersonalSetPiece::CornerKickAtk);
     readDuty(orders.cornerDefence, record, ePersonalSetPiece::CornerKickDef);

@@ -30,6 +30,7 @@ struct Orders {
     float centreLiking = 1;
     float rightLiking = 1;
     float directness = 0;  ///< below 0 he likes short passes, above 0 long ones
+    float longBallError = 1;
     float overlapRate = 1;
     bool counters = false;
     CrossFrom crossFrom = CrossFrom::Either;
@@ -42,7 +43,8 @@ struct Orders {
     float manMarking = 0;  ///< 0 keeps his zone, 1 follows his man
     float aggression = 1;
     bool holdsLine = false;
-float workRate = 1;  ///< how fast all this tires him
+    float lateness = 0;  ///< seconds more to react to a pass, for one whose weight is on his front foot
+    float workRate = 1;  ///< how fast all this tires him
 
     FreeKickAtk freeKickAttack{};
     FreeKickDef freeKickDefence{};

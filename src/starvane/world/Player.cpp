@@ -40,17 +40,17 @@ void advance(Action& action) {
 bool facesWhatHeWatches(const Player& player) {
     constexpr float kEasySpeed = 1.4f;
     constexpr float kBackpedalSpeed = 3.4f;
-constexpr float kGive = 1.25f;
+    constexpr float kGive = 1.25f;
     if (player.intent.stance == Stance::Square) return true;
     const float limit = player.intent.stance == Stance::Watchful ? kBackpedalSpeed : kEasySpeed;
     // Without some give he would twitch to and fro at the limit.
-return dot(player.vel, player.vel) < square(player.watching ? limit * kGive : limit / kGive);
+    return dot(player.vel, player.vel) < square(player.watching ? limit * kGive : limit / kGive);
 }
 
 void turn(Player& player, Vec ball) {
     const Vec watched = player.intent.watch.value_or(ball);
     player.watching = facesWhatHeWatches(player);
-const Vec wanted = unit(player.watching ? watched - player.pos : player.vel);
+    const Vec wanted = unit(player.watching ? watched - player.pos : player.vel);
     const float most = kTurnRate * player.bySkill(Phy_Agility, 0.2f) * kTick;
     if (squaredDistance(wanted, player.facing) < square(most)) {
         player.facing = wanted;
@@ -94,7 +94,8 @@ float Player::timeToReach(Vec point, float reach) const {
     const float gain = acceleration();
     const float start = std::min(dot(vel, point - pos) / far, top);
     const float endSquared = square(start) + 2 * gain * way;
-    const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain : way / top + square(top - start) / (2 * gain * top);
+    const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain
+                                                    : way / top + square(top - start) / (2 * gain * top);
     const float swerve = std::abs(dot(rightOf(vel), point - pos)) / far / gain;
     return straight + kSwerveCost * swerve;
 }

@@ -67,7 +67,7 @@ struct Player {
     Vec vel;
     Vec facing{1, 0};
     bool watching = true;  ///< he faces what he watches, not where he runs
-float energy = 1;
+    float energy = 1;
     Action action;
 
     Intent intent;

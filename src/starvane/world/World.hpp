@@ -32,11 +32,13 @@ struct Call {
 
 /// Everything on the pitch. Players are named by pointer, so it is never copied.
 struct World {
-    explicit World(std::uint64_t seed) : dice(seed) {}
+    explicit World(std::uint64_t seed) : dice(seed), conditions(dice.between(-1, 1)) {}
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     Dice dice;
+    /// The grass and the air today, the same for both sides: -1 suits keepers, 1 suits those who shoot.
+    float conditions;
     float time = 0;
     std::array<Team, kTeams> teams;
     Ball ball;
