@@ -10,6 +10,7 @@
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
 #include "services/install.hpp"
+#include "squad/install.hpp"
 #include "tutorial/install.hpp"
 #include "ui/install.hpp"
 #include "widgets/install.hpp"
@@ -37,6 +38,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installServices();
     installWidgets();
     installAccount();
+    installSquad(scene);
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     installTutorial();
     installClubProfile();

@@ -144,7 +144,8 @@ void SquadPresets::AddSquad() {
 void SquadPresets::DeleteSquad(int number) {
     if (count() == 1 || existing(number) != number) return;
     m_lisSquadList.erase(m_lisSquadList.begin() + number);
-    m_squadSaved = existing(number < m_squadCurEdit ? m_squadCurEdit - 1 : m_squadCurEdit);
+    const int followed = number == m_squadSaved ? m_squadCurEdit : m_squadSaved;
+    m_squadSaved = existing(number < followed ? followed - 1 : followed);
     SaveSquad();
 }
 

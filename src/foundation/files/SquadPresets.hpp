@@ -31,7 +31,8 @@ public:
     void SaveSquad() const;
     /// Appends a copy of the edited preset, which becomes the saved and the edited one.
     void AddSquad();
-    /// Renumbers the rest and makes the edited preset the saved one. The caller moves m_squadCurEdit.
+    /// Renumbers the rest. When the saved preset goes, the edited one takes its part. The caller moves
+    /// m_squadCurEdit.
     void DeleteSquad(int number);
 
     int count() const { return static_cast<int>(m_lisSquadList.size()); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/OzmDataManager.hpp"
+#include "foundation/rules/Formulas.hpp"
 #include "foundation/rules/Looks.hpp"
 #include "platform/base/Format.hpp"
 #include "platform/base/Resources.hpp"
@@ -19,7 +20,8 @@ namespace {
 using Pieces = std::map<std::string, std::string, std::less<>>;
 
 /// The features that no table fixes, and how many drawings each has.
-constexpr std::pair<const char*, unsigned> kFeatures[]{{"jaw", 4}, {"eyes", 3}, {"brows", 4}, {"nose", 3}, {"mouth", 4}};
+constexpr std::pair<const char*, unsigned> kFeatures[]{
+    {"jaw", 4}, {"eyes", 3}, {"brows", 4}, {"nose", 3}, {"mouth", 4}};
 constexpr std::array kHeadWidths{"0.96", "1", "1.03", "1.06"};
 /// The first two are the dark ones.
 constexpr std::array kIrises{"#4a2c18", "#6b4423", "#3f78a8", "#4f7d52", "#6d8494"};
@@ -53,7 +55,9 @@ std::string svgColor(Color color) {
 }
 
 Pieces coloursOf(const Face& face) {
-    const auto tone = [](Color base, std::uint32_t towards, float amount) { return svgColor(base.mixed(Color::rgb(towards), amount)); };
+    const auto tone = [](Color base, std::uint32_t towards, float amount) {
+        return svgColor(base.mixed(Color::rgb(towards), amount));
+    };
     return {{"skin", svgColor(face.skin)},
             {"glow", tone(face.skin, 0xFFF1DC, 0.16f)},
             {"shade", tone(face.skin, 0x4A1C14, 0.24f)},
@@ -73,7 +77,8 @@ Pieces choicesFor(const Face& face, int baseId) {
     if (face.beard < Beard::Moustache) choices["moustache"] = "";
 
     std::mt19937 lot(baseId);
-    for (const auto& [feature, drawings] : kFeatures) choices[feature] = piece(feature + std::to_string(lot() % drawings));
+    for (const auto& [feature, drawings] : kFeatures)
+        choices[feature] = piece(feature + std::to_string(lot() % drawings));
     choices["build"] = kHeadWidths[lot() % kHeadWidths.size()];
     choices["iris"] = kIrises[lot() % (face.skin.b > kFairSkinBlue ? kIrises.size() : kDarkIrises)];
     return choices;
@@ -84,7 +89,9 @@ std::string filledIn(std::string_view text, const Pieces& choices) {
     std::string result;
     for (std::size_t mark = text.find('$'); mark != std::string_view::npos; mark = text.find('$')) {
         const auto start = text.begin() + mark + 1;
-        const std::string name(start, std::find_if_not(start, text.end(), [](unsigned char letter) { return std::islower(letter); }));
+        const std::string name(start, std::find_if_not(start, text.end(), [](unsigned char letter) {
+                                   return std::islower(letter);
+                               }));
         const auto chosen = choices.find(name);
         result += text.substr(0, mark);
         result += filledIn(chosen == choices.end() ? piece(name) : chosen->second, choices);

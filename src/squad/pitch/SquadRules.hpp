@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/rules/Enums.hpp"
+
+namespace ozm {
+
+inline constexpr int kFullFit = 100;
+
+/// How well a position suits a slot, in percent.
+int fitOf(eOzmPosition position, eOzmFormation slot);
+
+/// A card as the rules of the squad see it.
+struct SquadCard {
+    eOzmPosition position = eOzmPosition::GK;
+    eOzmFormation slot = eOzmFormation::Reserve;
+    int baseId = 0;
+    int grade = 0;
+    int level = 0;
+};
+
+/// Whether a card may change places with one of the squad: the goal keeps a goalkeeper, and no goalkeeper
+/// starts anywhere else.
+bool maySwap(const SquadCard& source, const SquadCard& destination);
+
+/// Changes the cards' slots so that better reserves join the squad, and then better substitutes start. A
+/// card only ever replaces one of its own position, and no player comes in twice.
+void improveSquad(std::vector<SquadCard>& cards);
+
+}  // namespace ozm
