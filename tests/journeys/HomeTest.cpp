@@ -42,10 +42,11 @@ protected:
 TEST_F(Home, EveryMenuEntryLeadsToItsScreenAndBack) {
     using enum eOzmPanel;
     EXPECT_THAT(textOf("level"), testing::AllOf(HasSubstr("Harbour Rovers"), HasSubstr("Lv.1")));
+    EXPECT_EQ(count("showcase/lblName"), 3);
     shot("home-new-club");
 
     const std::pair<const char*, eOzmPanel> entries[] = {
-        {"btnSquad", Squad},     {"btnPlayers", Player},
+        {"btnClub", ClubManage}, {"btnSquad", Squad},     {"btnPlayers", Player},
         {"btnMatch", Match},     {"btnShop", Shop},
         {"btnMission", Mission}, {"btnMail", Mail},
         {"btnFriend", Friend},   {"btnCabinet", Cabinet},

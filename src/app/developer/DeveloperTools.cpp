@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/tables/TableSource.hpp"
+#include "live/sides/OzmLiveTeam.hpp"
 #include "platform/base/Utils.hpp"
 #include "platform/scene/Input.hpp"
 #include "server/OzmClubManager.hpp"
@@ -57,11 +58,15 @@ void toggleDevelopMode() {
 
 void startTestMatch() {
     OzmDataManager::inst().bIsRewardDebug = true;
+    OzmLiveTeam::OpponentTeam& opponent = OzmLiveTeam::inst().m_OpponentTeam;
+    opponent.eMatchType = eOzmMatchType::AMatch;
+    opponent.iClubID = kTestOpponent;
     OzmWebServer::inst().RequestMatchStart(eOzmMatchType::AMatch, kTestOpponent);
 }
 
 void winTestMatch() {
-    OzmWebServer::inst().RequestMatchResult(eOzmMatchType::AMatch, kTestOpponent, 1, 0);
+    const int opponent = OzmLiveTeam::inst().m_OpponentTeam.iClubID;
+    OzmWebServer::inst().RequestMatchResult(eOzmMatchType::AMatch, opponent, 1, 0);
 }
 
 void showRewards() {

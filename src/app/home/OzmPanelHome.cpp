@@ -78,7 +78,7 @@ void OzmPanelHome::EnableControl(bool /*enable*/) {
 void OzmPanelHome::OnUpdatePanel() {
     if (std::exchange(m_bInit, false)) requestNews();
     m_ctrlLevel->SetControl();
-    m_ctrlEmblem->SetEmblem(OzmClubManager::inst().GetTeamEmblem());
+    m_showcase->showClub();
 
     if (OzmDataManager::inst().IsExistMatchFile()) {
         OzmCtrlManager::ActivePopup(kMatchRecoveryHandle, &object(), ePopupType::Warning,

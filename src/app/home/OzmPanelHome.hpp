@@ -5,6 +5,7 @@
 #include "app/home/Menus.hpp"
 #include "app/home/OzmCtrlHomeListItem.hpp"
 #include "app/home/OzmCtrlLevel.hpp"
+#include "app/home/Showcase.hpp"
 #include "app/home/Summaries.hpp"
 #include "ui/OzmPanel.hpp"
 #include "ui/eOzmPanel.hpp"
@@ -56,7 +57,7 @@ private:
     Routine pollAlarms();
 
     Handle<OzmCtrlLevel> m_ctrlLevel = part("level");
-    Handle<OzmCtrlEmblem> m_ctrlEmblem = part("showcase/emblem");
+    Handle<Showcase> m_showcase = part("showcase");
     Handle<OzmCtrlContextMenu> m_ctrlContext = part("shortcuts");
     Handle<OzmCtrlDisplayTQLeagueInfo> m_ctrlTQLeague = part("league");
     Handle<OzmCtrlDisplayWorldRankingInfo> m_ctrlRanking = part("ranking");

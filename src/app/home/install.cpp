@@ -11,7 +11,7 @@ namespace ozm {
 
 void installHome() {
     Layouts& layouts = Layouts::current();
-    layouts.registerClasses<OzmCtrlLevel, OzmCtrlMenu, OzmCtrlContextMenu>();
+    layouts.registerClasses<OzmCtrlLevel, Showcase, OzmCtrlMenu, OzmCtrlContextMenu>();
     layouts.registerClasses<OzmCtrlDisplayTQLeagueInfo, OzmCtrlDisplayWorldRankingInfo,
                             OzmCtrlDisplayInfinityInfo, OzmCtrlDisplayTournamentInfo>();
     layouts.registerClasses<OzmCtrlHomeListItem, OzmCtrlNoticesItem, OzmCtrlEventBuff, OzmCtrlExchangeInfo,
