@@ -45,12 +45,17 @@ TEST_F(Home, EveryMenuEntryLeadsToItsScreenAndBack) {
     EXPECT_EQ(count("showcase/lblName"), 3);
     shot("home-new-club");
 
-    const std::pair<const char*, eOzmPanel> entries[] = {
-        {"btnClub", ClubManage}, {"btnSquad", Squad},     {"btnPlayers", Player},
-        {"btnMatch", Match},     {"btnShop", Shop},
-        {"btnMission", Mission}, {"btnMail", Mail},
-        {"btnFriend", Friend},   {"btnCabinet", Cabinet},
-        {"btnOption", Option},   {"btnAssociation", Assosiation}};
+    const std::pair<const char*, eOzmPanel> entries[] = {{"btnClub", ClubManage},
+                                                         {"btnSquad", Squad},
+                                                         {"btnPlayers", Player},
+                                                         {"btnMatch", Match},
+                                                         {"btnShop", Shop},
+                                                         {"btnMission", Mission},
+                                                         {"btnMail", Mail},
+                                                         {"btnFriend", Friend},
+                                                         {"btnCabinet", Cabinet},
+                                                         {"btnOption", Option},
+                                                         {"btnAssociation", Assosiation}};
     for (const auto& [button, screen] : entries) {
         tap(button);
         EXPECT_TRUE(isOn(screen)) << button;

@@ -12,7 +12,8 @@ namespace {
 /// Of equals, the one who plays furthest forward.
 auto meritOf(const CPlayer& card) {
     using enum eOzmMSGPlayer;
-    return std::tuple(card.integer(Grade), card.integer(Enhance), card.integer(Level), card.integer(Position));
+    return std::tuple(card.integer(Grade), card.integer(Enhance), card.integer(Level),
+                      card.integer(Position));
 }
 
 }  // namespace
