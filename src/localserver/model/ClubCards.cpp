@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/rules/Growth.hpp"
 #include "localserver/core/World.hpp"
 #include "localserver/model/Club.hpp"
 #include "localserver/model/ComputerClubs.hpp"
@@ -140,14 +141,9 @@ void Club::remove(const Card& card) {
 
 void Club::train(Card& card, int exp) {
     const int levelBefore = card.level;
-    card.levelExp += exp;
-    while (card.level < card.maxLevel()) {
-        const int needed = m_world->tables.GetPlayerLevel(card.level + 1, toInt(card.type));
-        if (card.levelExp < needed) break;
-        card.levelExp -= needed;
-        ++card.level;
-    }
-    if (card.level >= card.maxLevel()) card.levelExp = 0;
+    const GrowthStep step = OzmGlobal::CalcExpectedLevel(m_world->tables, card.type, card.level, card.maxLevel(), card.levelExp + exp);
+    card.level = step.reached;
+    card.levelExp = step.exp;
     save(card);
     did({Deed::CardLevelGained, card.level - levelBefore, card.level});
 }
