@@ -6,6 +6,8 @@
 #include "app/opening/Scenes.hpp"
 #include "club/profile/install.hpp"
 #include "foundation/OzmDataManager.hpp"
+#include "development/growth/install.hpp"
+#include "development/reveal/install.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
@@ -41,6 +43,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installSquad(scene);
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
     installTutorial();
+    installReveals();
+    installGrowth();
     installClubProfile();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);

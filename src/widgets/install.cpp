@@ -1,6 +1,7 @@
 #include "widgets/install.hpp"
 
 #include "ui/OzmCtrlManager.hpp"
+#include "widgets/EquipmentPicture.hpp"
 #include "widgets/OzmCtrlEventItemInfo.hpp"
 #include "widgets/RewardTile.hpp"
 #include "widgets/buffs/OzmCtrlBuffDesc.hpp"
@@ -13,7 +14,7 @@ namespace ozm {
 
 void installWidgets() {
     Layouts::current()
-        .registerClasses<DownloadTextureEmblem, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlEventItemInfo,
+        .registerClasses<DownloadTextureEmblem, EquipmentPicture, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlEventItemInfo,
                          OzmCtrlUniform, RewardTile>();
     OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
 }
