@@ -6,7 +6,7 @@
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "services/OzmGPGSManager.hpp"
-#include "squad/cards/OzmCtrlCard.hpp"
+#include "squad/card/OzmCtrlCard.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
 #include "ui/Texts.hpp"
 #include "widgets/buffs/OzmCtrlPopupBuffDisplay.hpp"
