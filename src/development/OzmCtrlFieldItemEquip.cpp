@@ -11,7 +11,8 @@ namespace {
 constexpr int kFirstAbilityName = 10;
 
 std::string titleOf(const EquipmentLook& piece) {
-    std::string title = colored(formatText("[{0} {1}]", piece.typeName(), piece.gradeName()), piece.typeColor()) + "\n";
+    std::string title =
+        colored(formatText("[{0} {1}]", piece.typeName(), piece.gradeName()), piece.typeColor()) + "\n";
     if (piece.level != 0) title += formatText("[FF0000]+{0}[-] ", piece.level);
     if (piece.hasPosition()) title += piece.positionName() + " ";
     return title + localText("item", piece.wearType);
@@ -25,7 +26,8 @@ std::string abilitiesOf(const EquipmentLook& piece, const OzmCtrlFieldItemEquip:
     for (int stat = 0; stat < std::ssize(abilities); ++stat) {
         if (abilities[stat] == 0) continue;
         if (!lines.empty()) lines += "\n";
-        lines += localText("ability", kFirstAbilityName + stat) + " +" + OzmGlobal::MakeNumFormat(abilities[stat], 1);
+        lines += localText("ability", kFirstAbilityName + stat) + " +" +
+                 OzmGlobal::MakeNumFormat(abilities[stat], 1);
     }
     return lines;
 }

@@ -7,7 +7,8 @@ namespace ozm {
 
 bool canPaySP(int price) {
     if (OzmClubManager::inst().GetSP() >= price) return true;
-    OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm, localText("popupMsg", "notEnoughSP"));
+    OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm,
+                                localText("popupMsg", "notEnoughSP"));
     return false;
 }
 
@@ -19,7 +20,8 @@ void askToContinue(SceneObject& receiver, std::string_view caution) {
 
 void warn(SceneObject& receiver, std::string_view caution) {
     constexpr int kWarningHandle = 5;
-    OzmCtrlManager::ActivePopup(kWarningHandle, &receiver, ePopupType::Warning, localText("popupMsg", caution));
+    OzmCtrlManager::ActivePopup(kWarningHandle, &receiver, ePopupType::Warning,
+                                localText("popupMsg", caution));
 }
 
 }  // namespace ozm

@@ -7,7 +7,15 @@
 namespace ozm {
 
 /// The platform's achievements are known by their numbers alone.
-enum class eOzmGPGSAchievement { Achievement1 = 0, Achievement17 = 16, Achievement18, Achievement20 = 19, Achievement21, Achievement88 = 87, Count };
+enum class eOzmGPGSAchievement {
+    Achievement1 = 0,
+    Achievement17 = 16,
+    Achievement18,
+    Achievement20 = 19,
+    Achievement21,
+    Achievement88 = 87,
+    Count
+};
 
 /// The bridge to Google Play Games.
 class OzmGPGSManager : public Singleton<OzmGPGSManager> {

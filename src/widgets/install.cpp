@@ -14,8 +14,8 @@ namespace ozm {
 
 void installWidgets() {
     Layouts::current()
-        .registerClasses<DownloadTextureEmblem, EquipmentPicture, OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlEventItemInfo,
-                         OzmCtrlUniform, RewardTile>();
+        .registerClasses<DownloadTextureEmblem, EquipmentPicture, OzmCtrlBuffDesc, OzmCtrlEmblem,
+                         OzmCtrlEventItemInfo, OzmCtrlUniform, RewardTile>();
     OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
 }
 

@@ -21,7 +21,8 @@ class Growing : public ClubJourney {
 protected:
     void prepareClub() override { server().give(clubId(), local::kItemSP, 2'000'000); }
 
-    int giveCard(int license, const std::function<void(Card&)>& change = [](Card&) {}) {
+    int giveCard(
+        int license, const std::function<void(Card&)>& change = [](Card&) {}) {
         int id = 0;
         editClub([&](local::Club& club) {
             Card card = local::newCard(club.world().tables, club.world().dice, license);
@@ -177,7 +178,8 @@ TEST_F(Growing, AHeroIsUpgradedAsPreviewedAfterARefusal) {
 
 TEST_F(Growing, APackIsRevealedCardByCardAndCannotBeCutShort) {
     CPlayerList pack;
-    for (const int grade : {1, 4, 6}) pack.push_back(*club().findPlayer(giveCard(makeLicense(grade, 40 + grade))));
+    for (const int grade : {1, 4, 6})
+        pack.push_back(*club().findPlayer(giveCard(makeLicense(grade, 40 + grade))));
     OzmCtrlManager::GetCtrl<OzmCtrlPopupCardGet>().SetPopup(pack);
     wait(0.7);
     savePicture("build/shots/reveal-opening.png");

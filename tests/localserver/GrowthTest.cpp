@@ -20,7 +20,8 @@ CardStanding standingOf(const Card& card) {
 
 Data feeding(const std::string& stem, int target, const std::vector<int>& materials) {
     Data data{{"TargetPlayerID", target}, {stem + "Count", static_cast<int>(materials.size())}};
-    for (int place = 0; const int id : materials) data.emplace_back(stem + "PlayerID" + std::to_string(place++), id);
+    for (int place = 0; const int id : materials)
+        data.emplace_back(stem + "PlayerID" + std::to_string(place++), id);
     return data;
 }
 
@@ -28,7 +29,8 @@ class Growth : public ServerTest {
 protected:
     Growth() { server.give(player.clubId, kItemSP, 5'000'000); }
 
-    int give(int license, const std::function<void(Card&)>& change = [](Card&) {}) {
+    int give(
+        int license, const std::function<void(Card&)>& change = [](Card&) {}) {
         Card card = giveCard(license);
         change(card);
         withClub([&](Club& club) { club.save(card); });
@@ -43,10 +45,18 @@ protected:
         return withClub([](Club& club) { return club.balance(Currency::SP); });
     }
 
-    Received addup(int target, const std::vector<int>& materials) { return player.call(Addup, feeding("Addup", target, materials)); }
-    Received transfer(int target, const std::vector<int>& materials) { return player.call(ExpTransfer, feeding("ExpTransfer", target, materials)); }
-    Received enhance(int target, int material) { return player.call(Enhance, {{"TargetPlayerID", target}, {"EnhancePlayerID", material}}); }
-    Received combine(int first, int second) { return player.call(Combine, {{"PlayerID1", first}, {"PlayerID2", second}}); }
+    Received addup(int target, const std::vector<int>& materials) {
+        return player.call(Addup, feeding("Addup", target, materials));
+    }
+    Received transfer(int target, const std::vector<int>& materials) {
+        return player.call(ExpTransfer, feeding("ExpTransfer", target, materials));
+    }
+    Received enhance(int target, int material) {
+        return player.call(Enhance, {{"TargetPlayerID", target}, {"EnhancePlayerID", material}});
+    }
+    Received combine(int first, int second) {
+        return player.call(Combine, {{"PlayerID1", first}, {"PlayerID2", second}});
+    }
     Received upgrade(int hero) { return player.call(HeroUpgrade, {{"PlayerID", hero}}); }
 };
 
@@ -62,10 +72,17 @@ TEST(GrowthRules, AGradeIsReachedByPassingItsThreshold) {
 
 TEST(GrowthRules, AHeroNeedsTheLevelOfHisEnhancementStep) {
     const std::pair<CardStanding, std::optional<CardStanding>> cases[] = {
-        {{4, 24, 99}, {}}, {{4, 24, 100}, {{5, 0, 100}}}, {{4, 19, 99}, {}}, {{4, 40, 119}, {}},
-        {{4, 40, 120}, {{5, 4, 104}}}, {{5, 50, 150}, {{6, 6, 126}}}, {{3, 30, 200}, {}}, {{6, 50, 200}, {}},
+        {{4, 24, 99}, {}},
+        {{4, 24, 100}, {{5, 0, 100}}},
+        {{4, 19, 99}, {}},
+        {{4, 40, 119}, {}},
+        {{4, 40, 120}, {{5, 4, 104}}},
+        {{5, 50, 150}, {{6, 6, 126}}},
+        {{3, 30, 200}, {}},
+        {{6, 50, 200}, {}},
     };
-    for (const auto& [before, after] : cases) EXPECT_EQ(OzmGlobal::heroUpgradeOf(eOzmCardType::Hero, before), after) << before.level;
+    for (const auto& [before, after] : cases)
+        EXPECT_EQ(OzmGlobal::heroUpgradeOf(eOzmCardType::Hero, before), after) << before.level;
     EXPECT_FALSE(OzmGlobal::heroUpgradeOf(eOzmCardType::Normal, {4, 24, 100}));
 }
 
@@ -81,7 +98,8 @@ TEST_F(Growth, EachRefusalHasItsCodeAndConsumesNothing) {
     const int exp = give(makeLicense(2, kExpCard));
     const int starter = cards().begin()->first;
     int foreign = 0;
-    server.edit(join("Rivals").clubId, [&](Club& club) { foreign = club.add(plainCard(club.world().tables, license)).id; });
+    server.edit(join("Rivals").clubId,
+                [&](Club& club) { foreign = club.add(plainCard(club.world().tables, license)).id; });
     const std::size_t owned = cards().size();
     const int money = balance();
 
@@ -101,7 +119,8 @@ TEST_F(Growth, EachRefusalHasItsCodeAndConsumesNothing) {
     EXPECT_EQ(combine(target, other), Error::Combine_IsNotSameGrade);
     EXPECT_EQ(enhance(top, twin), Error::Enhance_AlreadyMaxEnhance);
     EXPECT_EQ(enhance(target, away), Error::Enhance_ConsumeCardIsNotReservePlayerCard);
-    for (const int material : {target, other, locked, dressed, exp, foreign}) EXPECT_EQ(enhance(target, material), kBadRequest);
+    for (const int material : {target, other, locked, dressed, exp, foreign})
+        EXPECT_EQ(enhance(target, material), kBadRequest);
     EXPECT_EQ(transfer(target, {twin}), kBadRequest);
     EXPECT_EQ(upgrade(target), kBadRequest);
     EXPECT_EQ(balance(), money);
@@ -134,12 +153,18 @@ TEST_F(Growth, RandomRequestsEndAsPreviewedAndLoseNothing) {
         if (kind == 0) {
             reply = addup(target.id, {material.id});
             price = OzmGlobal::addupPrice(standingOf(material));
-            after.grade = OzmGlobal::gradeAfterAddup(after.grade, target.gradeExp + OzmGlobal::addupExp(standingOf(material))).reached;
-            if (after.grade > target.grade()) after.level = OzmGlobal::levelAfterGradeUp(after.level, after.grade);
+            after.grade = OzmGlobal::gradeAfterAddup(
+                              after.grade, target.gradeExp + OzmGlobal::addupExp(standingOf(material)))
+                              .reached;
+            if (after.grade > target.grade())
+                after.level = OzmGlobal::levelAfterGradeUp(after.level, after.grade);
         } else if (kind == 1) {
             reply = transfer(target.id, {material.id});
             price = OzmGlobal::m_transferSP[grade];
-            after.level = OzmGlobal::CalcExpectedLevel(GameTables::shared(), target.type, target.level, target.maxLevel(), target.levelExp + OzmGlobal::m_transferExp[grade]).reached;
+            after.level = OzmGlobal::CalcExpectedLevel(GameTables::shared(), target.type, target.level,
+                                                       target.maxLevel(),
+                                                       target.levelExp + OzmGlobal::m_transferExp[grade])
+                              .reached;
         } else if (kind == 2) {
             reply = enhance(target.id, material.id);
             price = OzmGlobal::m_enhanceSP[grade];

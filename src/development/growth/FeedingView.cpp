@@ -79,7 +79,8 @@ std::vector<int> FeedingView::materialIDs() const {
 }
 
 bool FeedingView::holdsPrecious() const {
-    return std::ranges::any_of(m_ctrlField->cards(), [this](const OzmCtrlCard* card) { return isPrecious(*card); });
+    return std::ranges::any_of(m_ctrlField->cards(),
+                               [this](const OzmCtrlCard* card) { return isPrecious(*card); });
 }
 
 void FeedingView::preview() {

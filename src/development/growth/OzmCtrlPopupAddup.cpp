@@ -24,7 +24,8 @@ bool isEventRunning() {
 
 bool OzmCtrlPopupAddup::accepts(const OzmCtrlCard& card) const {
     const eOzmFormation slot = card.GetFixedFormation();
-    return (slot == eOzmFormation::Reserve || slot == eOzmFormation::JokerCard) && card.GetCardType() != eOzmCardType::Hero;
+    return (slot == eOzmFormation::Reserve || slot == eOzmFormation::JokerCard) &&
+           card.GetCardType() != eOzmCardType::Hero;
 }
 
 FeedingView::Worth OzmCtrlPopupAddup::worthOf(const OzmCtrlCard& material) const {
@@ -55,7 +56,8 @@ void OzmCtrlPopupAddup::SetObtainExp(int addedExp) {
     if (grade != gradeNow) m_fpCardDetail->SetVirtualPlayer(grade, 0, 0, eVirtualCardType::Addup);
 
     m_trmGrade->ink = OzmColorManager::gradeColor(grade);
-    for (int star = 0; star < OzmGlobal::iMaxPlayerGrade; ++star) m_trmGrade->object().childAt(star).setActive(star < grade);
+    for (int star = 0; star < OzmGlobal::iMaxPlayerGrade; ++star)
+        m_trmGrade->object().childAt(star).setActive(star < grade);
 
     const int needed = OzmGlobal::m_gradeExp[grade];
     const bool isTop = needed == 0;
@@ -79,7 +81,8 @@ void OzmCtrlPopupAddup::OnSuccessAddup(const CPlayer& card) {
     OzmWebServer::inst().RequestMissionTutorialClear(kGradedUpMission);
     OzmGPGSManager::inst().AchievementComplete(eOzmGPGSAchievement::Achievement20);
     if (card.integer(eOzmMSGPlayer::Grade) >= OzmGlobal::iMaxPlayerGrade) {
-        boast("type2", formatText("{0},{1}", OzmGlobal::m_szGradeName.back(), card.integer(eOzmMSGPlayer::License)));
+        boast("type2",
+              formatText("{0},{1}", OzmGlobal::m_szGradeName.back(), card.integer(eOzmMSGPlayer::License)));
     }
 }
 

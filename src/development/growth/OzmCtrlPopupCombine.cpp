@@ -14,7 +14,8 @@ namespace ozm {
 
 bool OzmCtrlPopupCombine::accepts(const OzmCtrlCard& card) const {
     const eOzmCardType type = card.GetCardType();
-    return (type == eOzmCardType::Normal || type == eOzmCardType::Jorker) && card.GetGrade() == standingOf(m_target).grade;
+    return (type == eOzmCardType::Normal || type == eOzmCardType::Jorker) &&
+           card.GetGrade() == standingOf(m_target).grade;
 }
 
 int OzmCtrlPopupCombine::price() const {

@@ -13,7 +13,8 @@ namespace ozm {
 
 bool OzmCtrlPopupEnhance::accepts(const OzmCtrlCard& card) const {
     if (card.GetCardType() == eOzmCardType::Jorker) return card.GetGrade() == standingOf(m_target).grade;
-    return card.GetCardType() == eOzmCardType::Normal && card.GetLicense() == m_target.integer(eOzmMSGPlayer::License);
+    return card.GetCardType() == eOzmCardType::Normal &&
+           card.GetLicense() == m_target.integer(eOzmMSGPlayer::License);
 }
 
 void OzmCtrlPopupEnhance::AddCard(const OzmCtrlCard& card) {

@@ -18,7 +18,8 @@ bool OzmCtrlPopupExpAdd::accepts(const OzmCtrlCard& card) const {
 }
 
 FeedingView::Worth OzmCtrlPopupExpAdd::worthOf(const OzmCtrlCard& material) const {
-    return {OzmGlobal::m_transferExp.at(material.GetGrade()), OzmGlobal::m_transferSP.at(material.GetGrade())};
+    return {OzmGlobal::m_transferExp.at(material.GetGrade()),
+            OzmGlobal::m_transferSP.at(material.GetGrade())};
 }
 
 bool OzmCtrlPopupExpAdd::hasUseFor(const OzmCtrlCard&) const {
@@ -27,7 +28,8 @@ bool OzmCtrlPopupExpAdd::hasUseFor(const OzmCtrlCard&) const {
 }
 
 bool OzmCtrlPopupExpAdd::isPrecious(const OzmCtrlCard& material) const {
-    return material.GetCardType() == eOzmCardType::Jorker && material.GetGrade() == OzmGlobal::iMaxPlayerGrade;
+    return material.GetCardType() == eOzmCardType::Jorker &&
+           material.GetGrade() == OzmGlobal::iMaxPlayerGrade;
 }
 
 std::string OzmCtrlPopupExpAdd::gainText(int exp) const {
@@ -40,7 +42,8 @@ void OzmCtrlPopupExpAdd::SetObtainExp(int addedExp) {
     const int levelNow = m_target.integer(eOzmMSGPlayer::Level);
     const int maxLevel = m_target.integer(eOzmMSGPlayer::MaxLevel);
     const int expNow = m_target.integer(eOzmMSGPlayer::LevelExp);
-    const auto [level, exp] = OzmGlobal::CalcExpectedLevel(tables, type, levelNow, maxLevel, expNow + addedExp);
+    const auto [level, exp] =
+        OzmGlobal::CalcExpectedLevel(tables, type, levelNow, maxLevel, expNow + addedExp);
     m_bIsMax = level >= maxLevel;
 
     m_fpCardDetail->SetVirtualPlayer(0, 0, level, eVirtualCardType::Normal);

@@ -3,6 +3,7 @@
 #include "development/Questions.hpp"
 #include "development/growth/GrowthView.hpp"
 #include "development/growth/OzmPanelPlayer.hpp"
+#include "platform/toolkit/Markup.hpp"
 #include "server/OzmWebServer.hpp"
 #include "squad/card/CardChecks.hpp"
 
@@ -56,7 +57,9 @@ void OzmCtrlPopupHeroUpgrade::addGuideRow(int grade, int fewest, int most) {
     const int level = OzmGlobal::heroUpgradeLevel(grade, fewest);
     const CardStanding after = OzmGlobal::heroUpgradeOf(eOzmCardType::Hero, {grade, fewest, level}).value();
     SceneObject& row = m_ctrlView->add(static_cast<int>(m_ctrlView->shownRows().size()));
-    const auto write = [&row](std::string_view label, std::string text) { Part(row, label).as<Label>().setText(std::move(text)); };
+    const auto write = [&row](std::string_view label, std::string text) {
+        Part(row, label).as<Label>().setText(std::move(text));
+    };
 
     write("lblGrade", gradeText(grade));
     write("lblReinforce", fewest == most ? std::to_string(most) : formatText("{0} ~ {1}", fewest, most));

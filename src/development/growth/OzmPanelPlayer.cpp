@@ -33,9 +33,11 @@ struct ModeSetup {
 /// By eGrowthMode.
 constexpr std::array<ModeSetup, 5> kModes{{
     {eCardSortPos::All, "player/noCards", eTutorialStage::Player},
-    {eCardSortPos::ExceptEXP, "growth/noAddupMaterial", eTutorialStage::PlayerSynthesis, eOzmBuffEventID::PlayerAddup},
+    {eCardSortPos::ExceptEXP, "growth/noAddupMaterial", eTutorialStage::PlayerSynthesis,
+     eOzmBuffEventID::PlayerAddup},
     {eCardSortPos::ExceptSquad, "growth/noEnhanceMaterial", eTutorialStage::PlayerEnchance},
-    {eCardSortPos::ExceptSquad, "growth/noCombineMaterial", eTutorialStage::PlayerCombine, eOzmBuffEventID::PlayerCombine},
+    {eCardSortPos::ExceptSquad, "growth/noCombineMaterial", eTutorialStage::PlayerCombine,
+     eOzmBuffEventID::PlayerCombine},
     {eCardSortPos::ExceptJoker, "growth/noTransferMaterial", eTutorialStage::PlayerEXP},
 }};
 

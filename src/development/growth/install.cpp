@@ -14,19 +14,28 @@ namespace {
 
 void addReplies(ReplyRows& replies) {
     using enum eOzmMessage;
-    replies.onSuccess(Addup).toShown([](OzmPanelPlayer& screen, const CPlayer& card) { screen.m_ctrlPopupAddup->OnSuccessAddup(card); });
-    replies.onSuccess(Enhance).toShown([](OzmPanelPlayer& screen, const CPlayer& card) { screen.m_ctrlPopupEnhance->OnSuccessEnhance(card); });
-    replies.onSuccess(Combine).toShown([](OzmPanelPlayer& screen, const CPlayer& card) { screen.m_ctrlPopupCombine->OnSuccessCombine(card); });
-    replies.onSuccess(ExpTransfer).toShown([](OzmPanelPlayer& screen, const CPlayer& card) { screen.m_ctrlPopupExpAdd->OnSuccessExpAdd(card); });
+    replies.onSuccess(Addup).toShown(
+        [](OzmPanelPlayer& screen, const CPlayer& card) { screen.m_ctrlPopupAddup->OnSuccessAddup(card); });
+    replies.onSuccess(Enhance).toShown([](OzmPanelPlayer& screen, const CPlayer& card) {
+        screen.m_ctrlPopupEnhance->OnSuccessEnhance(card);
+    });
+    replies.onSuccess(Combine).toShown([](OzmPanelPlayer& screen, const CPlayer& card) {
+        screen.m_ctrlPopupCombine->OnSuccessCombine(card);
+    });
+    replies.onSuccess(ExpTransfer).toShown([](OzmPanelPlayer& screen, const CPlayer& card) {
+        screen.m_ctrlPopupExpAdd->OnSuccessExpAdd(card);
+    });
     replies.onSuccess(HeroUpgrade).toShown(&OzmCtrlPopupHeroUpgrade::OnSuccessUpgrade);
     replies.onFailure(HeroUpgrade).errorToast().toShown(&OzmCtrlPopupHeroUpgrade::OnUpgradeRefused);
-    replies.onSuccess(Addup, Enhance, Combine, ExpTransfer, HeroUpgrade).followUp(&OzmWebServer::RequestMyClubData);
+    replies.onSuccess(Addup, Enhance, Combine, ExpTransfer, HeroUpgrade)
+        .followUp(&OzmWebServer::RequestMyClubData);
 }
 
 }  // namespace
 
 void installGrowth() {
-    Layouts::current().registerClasses<OzmCtrlPopupAddup, OzmCtrlPopupCombine, OzmCtrlPopupEnhance, OzmCtrlPopupExpAdd>();
+    Layouts::current()
+        .registerClasses<OzmCtrlPopupAddup, OzmCtrlPopupCombine, OzmCtrlPopupEnhance, OzmCtrlPopupExpAdd>();
     OzmPanelManager::inst().add<OzmPanelPlayer>("development/growth");
     OzmCtrlManager::inst().add<OzmCtrlPopupHeroUpgrade>("development/growth");
     addReplies(OzmWebServer::inst().replies());

@@ -1,6 +1,7 @@
 #include "development/reveal/OzmCtrlPopupCardGet.hpp"
 
 #include "development/Boast.hpp"
+#include "foundation/rules/Constants.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "platform/toolkit/NamedTween.hpp"
 #include "server/OzmClubManager.hpp"
@@ -84,10 +85,12 @@ void OzmCtrlPopupCardGet::announceNew() const {
     const OzmCtrlCard& card = *m_detailPlayer;
     m_lblTitle->setTextKey("label/getCard1");
     if (card.GetCardType() == eOzmCardType::Hero || card.GetGrade() >= OzmGlobal::iMaxPlayerGrade) {
-        boast(m_eMode == eGrowthMode::Combine ? "type4" : "type2", formatText("{0},{1}", gradeName(), card.GetLicense()));
+        boast(m_eMode == eGrowthMode::Combine ? "type4" : "type2",
+              formatText("{0},{1}", gradeName(), card.GetLicense()));
     } else {
-        OzmCtrlManager::AddSystemChatList(localText("clientMsg", "scout", formatText("[ff3c00]{0}[-]", gradeName()),
-                                                    formatText("[e4ff00]{0}[-]", escapeMarkup(card.GetName()))));
+        OzmCtrlManager::AddSystemChatList(
+            localText("clientMsg", "scout", formatText("[ff3c00]{0}[-]", gradeName()),
+                      formatText("[e4ff00]{0}[-]", escapeMarkup(card.GetName()))));
     }
     OzmGPGSManager::inst().AchievementComplete(eOzmGPGSAchievement::Achievement17);
     OzmWebServer::inst().RequestMissionTutorialClear(kCardGainedMission);

@@ -16,7 +16,8 @@ constexpr int kEquipmentGainedMission = 5013;
 constexpr float kSecondsBeforeTap = 0.5f;
 
 std::string systemLineOf(const EquipmentLook& piece) {
-    const std::string kind = colored(formatText("[{0}] {1}", piece.typeName(), piece.gradeName()), piece.typeColor());
+    const std::string kind =
+        colored(formatText("[{0}] {1}", piece.typeName(), piece.gradeName()), piece.typeColor());
     const std::string name = formatText("[e4ff00]{0}[-]", localText("item", piece.wearType));
     return piece.hasPosition() ? localText("clientMsg", "equipGet1", kind, piece.positionName(), name)
                                : localText("clientMsg", "equipGet2", kind, name);
@@ -52,7 +53,8 @@ Routine OzmCtrlPopupEquipGet::BeginEffectScene() {
 }
 
 void OzmCtrlPopupEquipGet::announce(const EquipmentLook& piece) const {
-    const bool isNotable = m_srcItemType == kNoSource ? piece.grade >= kNotableGrade : m_srcItemType < piece.type;
+    const bool isNotable =
+        m_srcItemType == kNoSource ? piece.grade >= kNotableGrade : m_srcItemType < piece.type;
     if (isNotable) {
         boast("type3", formatText("{0},{1},{2},{3}", piece.type, piece.grade, piece.posType, piece.wearType));
     } else {

@@ -25,7 +25,8 @@ constexpr std::array kGradeSounds{eOzmAudioClip::Grade1, eOzmAudioClip::Grade2, 
 
 Reveal::Reveal() {
     on("OnClickExit", &Reveal::OnClickExit);
-    for (std::size_t step = 0; step < kGradeSounds.size(); ++step) effectGrade.at(step)->eAudio = kGradeSounds[step];
+    for (std::size_t step = 0; step < kGradeSounds.size(); ++step)
+        effectGrade.at(step)->eAudio = kGradeSounds[step];
 }
 
 void Reveal::onEnable() {
@@ -65,7 +66,9 @@ Routine Reveal::climbTo(int grade) {
         OzmEffectUI& effect = *effectGrade[step - 1];
         effect.PlayEffect();
         lightUp(step);
-        co_await seconds(bSkipEffect ? kSkippedStepSeconds : step == grade ? kLastStepSeconds : effect.lifeTime);
+        co_await seconds(bSkipEffect     ? kSkippedStepSeconds
+                         : step == grade ? kLastStepSeconds
+                                         : effect.lifeTime);
     }
 
     m_sprCardRotate->setActive(false);

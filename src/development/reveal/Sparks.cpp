@@ -52,9 +52,11 @@ void Sparks::draw(const Painter& painter) {
     for (const Spark& spark : m_sparks) {
         const float age = m_endless ? std::fmod(lives + spark.phase, 1.0f) : lives;
         const float alpha = m_endless ? std::sin(age * kFullTurn / 2) : 1 - age * age;
-        const float twinkle = 1 + kTwinkleDepth * std::sin((age * kTwinklesPerLife + spark.phase) * kFullTurn);
+        const float twinkle =
+            1 + kTwinkleDepth * std::sin((age * kTwinklesPerLife + spark.phase) * kFullTurn);
         const Color tint = color().mixed(kWhite, spark.phase * spark.phase).faded(alpha);
-        painter.picture(Rect::around(placeOf(spark, age), Vec2(spark.size * twinkle)), {picture(), tint, Vec2(kLargest)});
+        painter.picture(Rect::around(placeOf(spark, age), Vec2(spark.size * twinkle)),
+                        {picture(), tint, Vec2(kLargest)});
     }
 }
 

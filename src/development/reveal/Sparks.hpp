@@ -7,7 +7,8 @@
 namespace ozm {
 
 /// The element <sparks>: `count` copies of its sprite, which burst from the centre whenever it is shown, fall
-/// and fade within `duration` seconds. With `endless` they rise through its rectangle for as long as it shows.
+/// and fade within `duration` seconds. With `endless` they rise through its rectangle for as long as it
+/// shows.
 class Sparks : public Sprite {
 public:
     void configure(Attributes& attributes) override;

@@ -64,7 +64,8 @@ void enhance(Call& call) {
     const Card material = call.club.card(call.data.integer("EnhancePlayerID"));
     const bool isJoker = material.type == eOzmCardType::Jorker && material.grade() == target.grade();
     require(target.isPlayer() && material.id != target.id);
-    require(target.enhance < OzmGlobal::enhanceLimit(target.type, target.grade()), Error::Enhance_AlreadyMaxEnhance);
+    require(target.enhance < OzmGlobal::enhanceLimit(target.type, target.grade()),
+            Error::Enhance_AlreadyMaxEnhance);
     require(material.isReserve(), Error::Enhance_ConsumeCardIsNotReservePlayerCard);
     require(isExpendable(material) && (isJoker || material.license == target.license));
     call.club.pay(Currency::SP, OzmGlobal::m_enhanceSP[target.grade()], Error::Enhance_IsNotEnoughSP);

@@ -141,7 +141,8 @@ void Club::remove(const Card& card) {
 
 void Club::train(Card& card, int exp) {
     const int levelBefore = card.level;
-    const GrowthStep step = OzmGlobal::CalcExpectedLevel(m_world->tables, card.type, card.level, card.maxLevel(), card.levelExp + exp);
+    const GrowthStep step = OzmGlobal::CalcExpectedLevel(m_world->tables, card.type, card.level,
+                                                         card.maxLevel(), card.levelExp + exp);
     card.level = step.reached;
     card.levelExp = step.exp;
     save(card);
