@@ -122,7 +122,7 @@ TEST_F(SquadJourney, TheListIsFilteredAndTheCoachPicks) {
     tap("tglOrder");
     EXPECT_EQ(list().shownRows().back()->name(), std::to_string(starStriker));
     tap("popupFilter");
-    tap("DropDownList/GK");
+    tap("GK");
     for (SceneObject* row : list().shownRows()) EXPECT_THAT(textOf(*row), HasSubstr("GK"));
 
     // Cards that the filter leaves out come in too, and each slot keeps its role.

@@ -69,8 +69,8 @@ void OzmCtrlPopupSquadList::OnClickSquadList(int number) {
     UpdateSquad(number);
 }
 
-void OzmCtrlPopupSquadList::OnClickExit() {
-    UpdateSquad(m_iCurSquad);
+void OzmCtrlPopupSquadList::OnClickSelect() {
+    m_iCurSquad = presets().m_squadCurEdit;
     close();
 }
 

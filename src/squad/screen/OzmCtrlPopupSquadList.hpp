@@ -30,11 +30,12 @@ public:
     void SetDataSquadList();
 
     void UpdateControl() override;
-    void OnClickExit() override;
+    /// However it is closed, the back key included.
+    void onDisable() override { UpdateSquad(m_iCurSquad); }
 
 private:
     void OnClickSquadList(int number);
-    void OnClickSelect() { close(); }
+    void OnClickSelect();
     void OnClickAdd();
     void OnClickDelete(int number);
     void UpdateSquad(int number);

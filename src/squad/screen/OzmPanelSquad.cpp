@@ -162,7 +162,7 @@ void OzmPanelSquad::closeDetailView() {
 
 void OzmPanelSquad::OnClickCard() {
     OzmCtrlCard* card = m_playerList->selectedCard();
-    if (card == manager().m_srcPlayer) return;
+    if (card == manager().m_srcPlayer && !manager().m_destPlayer) return;
     OzmCardManager::SetPlayer(manager().m_srcPlayer, card);
     OzmCardManager::ClearPlayer(manager().m_destPlayer);
     m_squad->FocusEnable();

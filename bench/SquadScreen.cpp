@@ -1,0 +1,104 @@
+// The real squad screen with 300 cards: sorting, filtering, scrolling and dragging, each up to the drawn frame.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "harness/ClubJourney.hpp"
+#include "localserver/core/Call.hpp"
+#include "platform/device/Window.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/scene/Input.hpp"
+#include "squad/card/OzmCardManager.hpp"
+#include "squad/pitch/OzmCtrlField.hpp"
+#include "ui/Controls.hpp"
+
+namespace ozm {
+namespace {
+
+constexpr int kCards = 300;
+constexpr PixelSize kSize{1280, 720};
+constexpr int kFrames = 600;
+
+class SquadScreen : public ClubJourney {
+public:
+    SquadScreen() {
+        SetUp();
+        open(eOzmPanel::Squad);
+        wait(1);
+        frame();
+    }
+
+    void frame() {
+        game().stage().step();
+        m_renderer.drawIfChanged(game().stage().drawList(), kSize);
+        glFinish();
+    }
+
+    template <class T>
+    T& part(std::string_view name) {
+        return require<T>(*OzmPanelManager::GetPanel(eOzmPanel::Squad)->object().find(name));
+    }
+
+private:
+    void prepareClub() override {
+        server().edit(clubId(), [](local::Club& club) {
+            for (int count = std::ssize(club.cards()); count < kCards; ++count) {
+                const int grade = count % OzmGlobal::iMaxPlayerGrade + 1;
+                club.add(local::plainCard(club.world().tables, OzmGlobal::makeLicense(grade, count)));
+            }
+        });
+    }
+    void TestBody() override {}
+
+    Window m_window{WindowKind::Offscreen, kSize};
+    Renderer m_renderer;
+};
+
+/// All 30 combinations, once each, so that most bring rows to the top that have never been drawn.
+void squadSortedAndFiltered(benchmark::State& state) {
+    SquadScreen screen;
+    OzmCardManager& manager = OzmCardManager::inst();
+    int change = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ++change;
+        manager.m_sortPos = static_cast<eCardSortPos>(change % 5);
+        manager.m_sortType = static_cast<eCardSortType>(change % 3);
+        manager.m_sortOrder = static_cast<eCardSortOrder>(change % 2);
+        manager.UpdateSort();
+        screen.frame();
+    }
+    state.SetLabel("target: 16 ms of CPU");
+}
+
+void squadScrolled(benchmark::State& state) {
+    SquadScreen screen;
+    auto& list = screen.part<ScrollView>("playerList/scroll");
+    float frame = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        list.setPosition(++frame / kFrames);
+        screen.frame();
+    }
+    state.SetLabel("target: 33 ms, aiming at 16");
+}
+
+void squadCardDragged(benchmark::State& state) {
+    SquadScreen screen;
+    const Vec2 start = Widget::of(screen.part<OzmCtrlField>("squadField").cards()[1]->object())->screenRect().centre();
+    Input& input = screen.scene().input();
+    input.post(PointerMoved{start});
+    input.post(PointerButton{true});
+    float frame = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        input.post(PointerMoved{start + Vec2(1, 0.5f) * ++frame});
+        screen.frame();
+    }
+    if (!OzmCardManager::inst().m_dragSelected) state.SkipWithError("no card was dragged");
+    state.SetLabel("target: 33 ms, aiming at 16");
+}
+
+BENCHMARK(squadSortedAndFiltered)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(squadScrolled)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(squadCardDragged)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ozm
