@@ -1,4 +1,5 @@
-// The real squad screen with 300 cards: sorting, filtering, scrolling and dragging, each up to the drawn frame.
+// The real squad screen with 300 cards: sorting, filtering, scrolling and dragging, each up to the drawn
+// frame.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -83,7 +84,8 @@ void squadScrolled(benchmark::State& state) {
 
 void squadCardDragged(benchmark::State& state) {
     SquadScreen screen;
-    const Vec2 start = Widget::of(screen.part<OzmCtrlField>("squadField").cards()[1]->object())->screenRect().centre();
+    const Vec2 start =
+        Widget::of(screen.part<OzmCtrlField>("squadField").cards()[1]->object())->screenRect().centre();
     Input& input = screen.scene().input();
     input.post(PointerMoved{start});
     input.post(PointerButton{true});
