@@ -12,6 +12,7 @@
 #include "server/OzmWebServer.hpp"
 #include "server/install.hpp"
 #include "services/install.hpp"
+#include "social/install.hpp"
 #include "squad/install.hpp"
 #include "tutorial/install.hpp"
 #include "ui/install.hpp"
@@ -46,6 +47,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installReveals();
     installGrowth();
     installClubProfile();
+    installAssociation();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);
     startScenes(options.skipsOpening);

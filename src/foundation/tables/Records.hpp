@@ -93,6 +93,8 @@ struct sDataItem {
     int nShopIndex = 0;
     std::string szKeyPay;  ///< "GP", "SP", "TP", "HP", "FREE" and so on.
     int iPrice = 0;
+    int iDailyLimit = 0;  ///< 0 is no limit.
+    int iCoolSeconds = 0;
     int G1 = 0;  ///< The meaning of these six depends on the kind of item.
     int G2 = 0;
     int G3 = 0;

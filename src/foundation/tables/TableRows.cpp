@@ -75,7 +75,7 @@ void fill(Cells cells, sDataTraining& r) {
 
 void fill(Cells cells, sDataItem& r) {
     cells.read(r.iID, skip, r.iType, r.szKeyType, r.szKeyName, r.szKeyDes1, r.szKeyDes2);
-    cells.read(r.nShopCategory, r.nShopIndex, r.szKeyPay, r.iPrice, skip, skip);
+    cells.read(r.nShopCategory, r.nShopIndex, r.szKeyPay, r.iPrice, r.iDailyLimit, r.iCoolSeconds);
     cells.read(r.G1, r.G2, r.G3, r.G4, r.G5, r.G6);
 }
 

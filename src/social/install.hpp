@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ozm {
+
+/// Each registers one feature's screens, popups and reply rows.
+void installAssociation();
+
+}  // namespace ozm
