@@ -24,7 +24,7 @@ Color OzmColorManager::Get2DTeamColor(int side) {
 
 Color OzmColorManager::GetEquipItemTypeColors(int type) {
     static constexpr std::array kEquipItemTypeColors{NamedColor{"normal", Color::rgb(0xC5D3E8)},
-                                                     NamedColor{"magic", Color::rgb(0x4DA3FF)},
+                                                     NamedColor{"magic", Color::rgb(0xB98CFF)},
                                                      NamedColor{"rare", Color::rgb(0xF7B733)}};
     return paletteColor(kEquipItemTypeColors, type);
 }

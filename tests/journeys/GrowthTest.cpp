@@ -1,8 +1,11 @@
+#include <numeric>
+
 #include "development/growth/OzmCtrlPopupHeroUpgrade.hpp"
 #include "development/growth/OzmPanelPlayer.hpp"
 #include "development/reveal/OzmCtrlPopupCardGet.hpp"
 #include "development/reveal/OzmCtrlPopupEquipGet.hpp"
 #include "harness/ClubJourney.hpp"
+#include "live/sides/OzmLiveTeam.hpp"
 #include "localserver/core/Call.hpp"
 #include "server/OzmClubManager.hpp"
 
@@ -16,6 +19,7 @@ using Column = eOzmMSGPlayer;
 
 constexpr int kExpCard = 998;
 constexpr int kJoker = 999;
+constexpr int kEquipmentPack = 2000;
 
 class Growing : public ClubJourney {
 protected:
@@ -121,6 +125,25 @@ TEST_F(Growing, ATransferStopsTakingCardsAtTheTopLevel) {
     EXPECT_FALSE(canTap("btnTransferExp"));
 }
 
+TEST_F(Growing, ADevelopedStarterReachesTheEngineStronger) {
+    constexpr int kStarter = 5;
+    const std::vector<CPlayer> before = club().GetSquadPlayerList();
+    const int expCard = giveCard(makeLicense(6, kExpCard));
+    enter("btnTransferExp", before[kStarter].integer(Column::ID));
+    pick(expCard);
+    tap("btnApply");
+
+    const std::vector<CPlayer> after = club().GetSquadPlayerList();
+    OzmLiveTeam& teams = OzmLiveTeam::inst();
+    teams.MakeTeam({{{club().m_cMyClubInfo, after}, {club().m_cMyClubInfo, before}}}, eOzmMatchType::Friendly,
+                   1);
+    const auto abilityOn = [&](int side) {
+        const auto& abilities = teams.m_pkTeamData[side].krgPlayerList[kStarter].aiAbility;
+        return std::accumulate(abilities.begin(), abilities.end(), 0);
+    };
+    EXPECT_GT(abilityOn(kUserSide), abilityOn(kOpponentSide));
+}
+
 TEST_F(Growing, TwoFullyEnhancedCardsCombineIntoAHero) {
     const int target = giveCard(makeLicense(3, 31), [](Card& card) { card.enhance = 1, card.level = 30; });
     const int twin = giveCard(makeLicense(3, 31));
@@ -181,8 +204,7 @@ TEST_F(Growing, APackIsRevealedCardByCardAndCannotBeCutShort) {
     for (const int grade : {1, 4, 6})
         pack.push_back(*club().findPlayer(giveCard(makeLicense(grade, 40 + grade))));
     OzmCtrlManager::GetCtrl<OzmCtrlPopupCardGet>().SetPopup(pack);
-    wait(0.7);
-    savePicture("build/shots/reveal-opening.png");
+    shot("reveal-opening");
     tap(Vec2(640, 360));
     key(Key::Escape);
 
@@ -198,6 +220,7 @@ TEST_F(Growing, APackIsRevealedCardByCardAndCannotBeCutShort) {
 }
 
 TEST_F(Growing, EquipmentIsRevealedWithItsAbility) {
+    give(kEquipmentPack, 2);
     CCabinetList pack({CCabinet(), CCabinet()});
     pack[0].SetCabinetData(2, toInt(eOzmWearType::Shoes), 0, 2);
     pack[1].SetCabinetData(3, toInt(eOzmWearType::Upper), toInt(eOzmPosition::ST), 5);
@@ -206,8 +229,8 @@ TEST_F(Growing, EquipmentIsRevealedWithItsAbility) {
     EXPECT_EQ(textOf("equipment/lblTitle"), "[Magic C]\nBoots");
     shot("reveal-boots");
     tap("lblSkip");
-    wait(2.4);
-    savePicture("build/shots/reveal-climb.png");
+    wait(1.9);
+    shot("reveal-climb");
     waitFor("lblSkip");
     EXPECT_EQ(textOf("lblAbility"), "Attack +14.0");
     shot(eCtrl::PopupEquipGet);
