@@ -11,6 +11,7 @@ constexpr float kRoamRange = 6.5f;
 constexpr int kSpacesTried = 4;
 constexpr float kOnsideMargin = 1.2f;
 constexpr float kRunChance = 0.25f;
+constexpr float kLureOfAHighLine = 2;
 constexpr float kOverlapChance = 0.15f;
 constexpr float kCounterTime = 5;
 constexpr float kCounterSurge = 8;
@@ -66,7 +67,8 @@ void considerRunInBehind(World& world, Player& player, float line) {
 
     const float eagerness =
         advance * player.bySkill(Att_Offtheball, 0.3f) * (isCountering(world, player) ? 2.0f : 1.0f);
-    if (!world.dice.chance(kRunChance * eagerness)) return;
+    const float invitation = mix(1, kLureOfAHighLine, ramp(line, kFinalThird + 10, kFinalThird - 5));
+    if (!world.dice.chance(kRunChance * eagerness * invitation)) return;
     const Vec target{std::min(line + kNearTheLine, kSixYardLine), seen.z * 0.7f + world.dice.between(-7, 7)};
     const auto kind = player.orders.row == eFmtVertical::FW ? eAIStrategy::OffBall_BreakThroughOffsideLine
                                                             : eAIStrategy::OffBall_Assault2ndLine;

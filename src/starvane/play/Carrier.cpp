@@ -31,6 +31,7 @@ float dribbleChance(const World& world, const Player& carrier, Vec target) {
     const float beatsHim = kBeatsAMan * carrier.bySkill(Att_Dribble, 0.3f);
     float chance = 1;
     for (const Player& rival : world.rivalsOf(carrier).players) {
+        if (dot(rival.pos - carrier.pos, target - carrier.pos) < -kDribbleLook) continue;  // a metre behind
         const Vec soon = rival.pos + rival.vel * 0.3f;
         const float gap = distance(soon, nearestOnSegment(midway, target, soon));
         chance *= mix(beatsHim, 1, ramp(gap, 1, 5));
@@ -77,6 +78,12 @@ void beginWindUp(World& world, Player& carrier, const Kick& kick) {
     carrier.intent = {drift, kJog, eAIStrategy::dribble, Stance::Square, kick.target};
 }
 
+float dribblePace(const World& world, const Player& carrier) {
+    if (world.isInBehind(world.teamOf(carrier))) return kSprint;
+    const bool buildingUp = world.seenPos(carrier).x < -kFinalThird && world.pressureOn(carrier) == 0;
+    return kDribblePace * (buildingUp ? kRun : carrier.bySkill(Att_Dribble, 0.06f));
+}
+
 void decide(World& world, Player& carrier) {
     world.nextDecision = world.time + kDecisionInterval;
     const Choice kick = bestKick(world, carrier);
@@ -85,9 +92,9 @@ void decide(World& world, Player& carrier) {
         beginWindUp(world, carrier, kick.kick);
         return;
     }
-    const bool buildingUp = world.seenPos(carrier).x < -kFinalThird && world.pressureOn(carrier) == 0;
-    const float pace = buildingUp ? kRun * kDribblePace : kDribblePace * carrier.bySkill(Att_Dribble, 0.06f);
-    carrier.intent = {dribble.target, pace, eAIStrategy::dribble, Stance::Easy, dribble.target};
+
+    carrier.intent = {dribble.target, dribblePace(world, carrier), eAIStrategy::dribble, Stance::Easy,
+                      dribble.target};
 }
 
 /// After a short pass in the other half, the passer may dash on for the return.

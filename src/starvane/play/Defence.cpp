@@ -95,8 +95,8 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
     const Team& team = world.teamOf(marker);
     const Orders& orders = marker.orders;
     const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Concentration, 0.6f));
-    const Vec goalSide =
-        soon + towards(soon, team.view(kOwnGoal)) * (kMarkingGap * marker.bySkill(Def_Marking, -0.3f));
+    const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
+                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.3f));
     const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);
     const float tightness = mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal));
 

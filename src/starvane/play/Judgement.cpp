@@ -9,6 +9,7 @@ constexpr float kThreatAtOwnGoal = 0.03f;
 constexpr float kThreatOfGround = 0.1f;
 constexpr float kThreatOfShot = 0.6f;
 constexpr float kThreatOfCross = 0.05f;
+constexpr float kWorthOfBreakaway = 0.3f;
 constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
 
@@ -47,6 +48,18 @@ float chanceToPass(const Player& rival, Vec from, const Kick& pass) {
     return past * ramp(aside, kLeg / 2, kReach + 2 * kLeg);
 }
 
+/// The worth of being at a point for the open grass beyond it, with every defender left behind.
+float breakaway(const World& world, const Player& player, Vec point) {
+    const Team& team = world.teamOf(player);
+    const Vec seen = team.view(point);
+    float lastMan = 0;
+    for (const Player& rival : world.rivalsOf(player).players) {
+        if (!rival.isKeeper) lastMan = std::max(lastMan, team.view(rival.pos).x);
+    }
+    const float clear = ramp(seen.x - lastMan, -2, 8) * ramp(lastMan, kBoxLine, kFinalThird);
+    return clear * kWorthOfBreakaway * mix(0.7f, 1, ramp(distance(seen, kTheirGoal), kGoalLine, kFinalThird));
+}
+
 }  // namespace
 
 float shotChance(Vec seen) {
@@ -78,7 +91,8 @@ float worthOfReaching(const World& world, const Player& player, Vec point) {
     const float wingLiking = seen.z > 0 ? orders.leftLiking : orders.rightLiking;
     const float liking =
         mix(orders.centreLiking, wingLiking, ramp(std::abs(seen.z), kCentreEnds, kWingBegins));
-    return threat(seen) * mix(kWorthWhenMarked, 1, room) * (inTheirBox(seen) ? 1 : liking);
+    return std::max(threat(seen), breakaway(world, player, point)) * mix(kWorthWhenMarked, 1, room) *
+           (inTheirBox(seen) ? 1 : liking);
 }
 
 float gamble(const Team& team, Vec point, float chance, float worth) {

@@ -19,7 +19,8 @@ constexpr float kLongestShotTime = 1.6f;
 constexpr float kSmotherRange = 2.4f;
 constexpr float kSmotherTime = 0.26f;
 constexpr float kSmotherChance = 0.45f;
-constexpr float kRushRange = 19;
+constexpr float kRushRange = 17;
+constexpr float kRushShare = 0.3f;  // of the way from his goal to the ball
 
 bool wouldScore(const World& world) {
     return world.ball.after(kLongestShotTime).inNet;
@@ -157,7 +158,7 @@ void planKeeper(World& world, Team& team) {
     if (&keeper == world.carrier || (world.shooter && world.shooter->team != team.index)) return;
     const Vec ball = team.view(world.ball.pos);
     if (isThrough(world, team)) {
-        const float share = 0.4f * keeper.bySkill(GK_OneToOne, 0.2f);
+        const float share = kRushShare * keeper.bySkill(GK_OneToOne, 0.2f);
         keeper.intent = {team.view(mix(kOwnGoal, ball, share)), kRun, eAIStrategy::GK_Pressing,
                          Stance::Square};
     } else if (world.possession != team.index && distance(ball, kOwnGoal) < kAlertRange) {

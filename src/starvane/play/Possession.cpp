@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kFirstTouchTime = 0.3f;
 constexpr float kSecondTouchDelay = 0.45f;
-constexpr float kKeeperReaction = 0.275f;
+constexpr float kKeeperReaction = 0.262f;
 constexpr float kReactionByConditions = 0.05f;
 
 void noteToucher(World& world, Player& player) {

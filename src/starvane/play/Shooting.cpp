@@ -8,6 +8,7 @@ namespace {
 constexpr float kLongestShot = 31;
 constexpr float kEagerness = 1.8f;
 constexpr float kWorthPastABody = 0.6f;
+constexpr float kWorthWhenThrough = 0.35f;
 constexpr float kPlacedSpeed = 22;
 constexpr float kDrivenSpeed = 29;
 constexpr float kHeaderSpeed = 14;
@@ -36,6 +37,8 @@ float shotWorth(const World& world, const Player& shooter) {
 
     float worth = kEagerness * shotChance(team.view(from));
     if (!inTheirBox(team.view(from))) worth *= shooter.bySkill(Att_Shoot, 0.2f);
+    // A player who is through runs on until he is sure.
+    if (world.isInBehind(team)) worth *= mix(1, kWorthWhenThrough, ramp(distance(from, goal), 13, 19));
     for (const Player& rival : world.rivalsOf(shooter).players) {
         const bool ahead = dot(rival.pos - from, goal - from) > 0;
         const float aside = distance(rival.pos, nearestOnSegment(from, goal, rival.pos));

@@ -15,7 +15,8 @@ constexpr float kLungeSpeed = 9;
 constexpr float kTacklesPerSecond = 3.2f;
 constexpr float kSlideShare = 0.35f;
 
-constexpr float kWinChance = 0.62f;
+constexpr float kWinChance = 0.68f;
+constexpr float kWinFromBehind = 0.7f;
 constexpr float kFoulChance = 0.24f;
 constexpr float kCareInTheBox = 0.5f;
 constexpr float kLateTackleFoul = 0.12f;
@@ -95,7 +96,8 @@ void settleTackle(World& world, Player& tackler) {
     if (reaches && world.dice.chance(foulChance(world, tackler, fromBehind))) {
         const bool barges = fromBehind && !isSliding(tackler);
         commitFoul(world, tackler, *carrier, barges ? eNotiFoulKind::COLLISION : eNotiFoulKind::TACKLE);
-    } else if (reaches && world.dice.chance(winChance(tackler, *carrier))) {
+    } else if (reaches &&
+               world.dice.chance(winChance(tackler, *carrier) * (fromBehind ? kWinFromBehind : 1))) {
         winBall(world, tackler, *carrier);
     } else {
         tackler.offBalanceUntil = world.time + kRecovery * tackler.bySkill(Phy_Agility, -0.3f);

@@ -26,13 +26,15 @@ constexpr float kWidthPerDigit = 0.11f;
 constexpr float kLikingPerDigit = 0.13f;
 constexpr float kUsualPressRange = 14;
 constexpr float kPressRangePerDigit = 4;
-constexpr float kHighPressPush = 6;
-constexpr float kDeepBlockDrop = 4;
-constexpr float kWorkOfUrgency = 0.6f;
-constexpr float kWorkPerMetreOfPress = 0.09f;
-constexpr float kLatenessPerMetre = 0.016f;
+constexpr float kHighPressPush = 4.5f;
+constexpr float kDeepBlockDrop = 3.5f;
+constexpr float kWorkOfUrgency = 1;
+constexpr float kWorkPerMetreOfPress = 0.14f;
+constexpr float kLatenessPerMetre = 0.026f;
 constexpr float kLatenessOfTrap = 0.15f;
-constexpr float kZonalHeadStart = 0.05f;
+constexpr float kLatenessPerMissingDefender = 0.17f;
+constexpr float kGapPerMissingDefender = 0.6f;
+constexpr float kZonalHeadStart = 0.08f;
 constexpr float kFavouredSide = 1.1f;
 constexpr float kNeglectedSide = 0.94f;
 
@@ -138,13 +140,14 @@ void applyStyle(Orders& orders, AttackStyle style) {
             favour(orders, Direction::Centre);
             orders.attackWidth *= 0.9f;
             orders.directness -= 0.2f;
-            orders.dribbleLiking *= 1.05f;
+            orders.dribbleLiking *= 1.07f;
             orders.crossLiking *= 0.8f;
             break;
         case AttackStyle::WingPlay:
             favour(orders, Direction::Wings);
             orders.attackWidth *= 1.07f;
-            orders.crossLiking *= 1.2f;
+            orders.crossLiking *= 1.25f;
+            orders.dribbleLiking *= 0.96f;
             orders.overlapRate *= 2;
             break;
         case AttackStyle::LongBall:
@@ -166,8 +169,8 @@ void applyStyle(Orders& orders, DefenseStyle style) {
             break;
         case DefenseStyle::HighPress:
             orders.defencePush += kHighPressPush;
-            orders.pressRange += 4;
-            orders.urgency = std::min(orders.urgency + 0.3f, 1.0f);
+            orders.pressRange += 3;
+            orders.urgency = std::min(orders.urgency + 0.2f, 1.0f);
             break;
         case DefenseStyle::DeepBlock:
             orders.defencePush -= kDeepBlockDrop;
@@ -183,6 +186,17 @@ void payForBoldness(Orders& orders) {
     orders.workRate = std::exp(kWorkOfUrgency * orders.urgency + kWorkPerMetreOfPress * furtherPress);
     orders.lateness += kLatenessPerMetre * orders.defencePush;
     if (orders.holdsLine && orders.row == eFmtVertical::DF) orders.lateness += kLatenessOfTrap;
+}
+
+/// With too few in the back line, nobody is sure whose runner is whose.
+void payForMissingDefenders(Orders& orders, const OZM_TACTICS& tactics) {
+    constexpr int kEnoughDefenders = 3;
+    int defenders = 0;
+    for (int column = 0; column <= kLastColumn; ++column)
+        defenders += playersIn(tactics, {column, kBackRow}, kStarters);
+    const auto missing = static_cast<float>(std::max(0, kEnoughDefenders - defenders));
+    orders.lateness += kLatenessPerMissingDefender * missing;
+    orders.markingGap *= 1 + kGapPerMissingDefender * missing;
 }
 
 template <typename Duty>
@@ -202,6 +216,7 @@ Orders readOrders(const OZM_TACTICS& tactics, int slot) {
     applyStyle(orders, static_cast<AttackStyle>(tactics.iAttackStyle));
     applyStyle(orders, static_cast<DefenseStyle>(tactics.iDefenseStyle));
     payForBoldness(orders);
+    payForMissingDefenders(orders, tactics);
     readDuty(orders.freeKickAttack, record, ePersonalSetPiece::FreeKickAtk);
     readDuty(orders.freeKickDefence, record, ePersonalSetPiece::FreeKickDef);
     readDuty(orders.cornerAttack, record, ePersonalSetPiece::CornerKickAtk);

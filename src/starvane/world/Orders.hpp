@@ -41,6 +41,7 @@ struct Orders {
     float urgency = 0;     ///< -1 stands off, 1 closes down at a sprint
     float pressRange = 0;  ///< how many metres he leaves his place to press
     float manMarking = 0;  ///< 0 keeps his zone, 1 follows his man
+    float markingGap = 1;
     float aggression = 1;
     bool holdsLine = false;
     float lateness = 0;  ///< seconds more to react to a pass, for one whose weight is on his front foot

@@ -75,6 +75,10 @@ struct World {
 
     /// The x, in the attackers' view, beyond which they are offside.
     float offsideLine(const Team& attackers) const;
+    /// Whether the attackers have got the ball past the last defender.
+    bool isInBehind(const Team& attackers) const {
+        return offsideLine(attackers) <= attackers.view(ball.pos).x;
+    }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
 };
