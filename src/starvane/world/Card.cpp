@@ -12,7 +12,7 @@ constexpr int kShortest = 150;
 constexpr int kTallest = 210;
 constexpr int kOneInSoManyIsLeftFooted = 4;
 // The fewer points, the more often the better side wins.
-constexpr float kPointsPerSkill = 45;
+constexpr float kPointsPerSkill = 38;
 
 float validAbility(int ability) {
     return static_cast<float>(std::clamp(ability, 1, 100));
