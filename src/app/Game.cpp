@@ -5,6 +5,7 @@
 #include "app/home/install.hpp"
 #include "app/opening/Scenes.hpp"
 #include "club/profile/install.hpp"
+#include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
 #include "foundation/OzmDataManager.hpp"
@@ -46,6 +47,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installTutorial();
     installReveals();
     installGrowth();
+    installCardDetail();
     installClubProfile();
     installAssociation();
     installHome();

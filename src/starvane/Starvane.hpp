@@ -71,8 +71,8 @@ enum class DefenseStyle : std::int32_t { Balanced, ManMarking, Zonal, HighPress,
 
 /// A player's personal instructions, each a digit from 1 to 5. The usual code is 332522345233121321.
 enum class ePlayerInstruction : std::int32_t {
-    AttackLineHeight,  ///< 1 stays deep ... 5 pushes up
-    AttackLineWidth,   ///< 1 narrow ... 5 wide
+    AttackLineHeight,  ///< 1 pushes up ... 5 stays deep
+    AttackLineWidth,   ///< 1 wide ... 5 narrow
     DribbleRating,     ///< 1 rarely, 2 normally, 3 often (4 and 5 more so)
     AttackDirection,   ///< 1 left, 2 right, 3 centre, 4 both wings, 5 anywhere
     ThroughPassRating, ///< as DribbleRating
@@ -81,8 +81,8 @@ enum class ePlayerInstruction : std::int32_t {
     CrossTo,           ///< 1 near post, 2 far post, 3 centre, 4 and 5 the best-placed player
     PassType,          ///< 1 very short, 2 short, 3 direct, 4 long, 5 mixed
     OverlapRating,     ///< as DribbleRating
-    DefenseLineHeight, ///< 1 stays deep ... 5 pushes up
-    DefenseLineWidth,  ///< 1 narrow ... 5 wide
+    DefenseLineHeight, ///< 1 pushes up ... 5 stays deep
+    DefenseLineWidth,  ///< 1 wide ... 5 narrow
     CounterAttack,     ///< 1 off, 2 to 5 breaks forward when the ball is won
     DefenseTempo,      ///< 1 stands off, 2 normal, 3 to 5 closes down ever faster
     DefenseType,       ///< 1 zonal, 2 to 5 man to man

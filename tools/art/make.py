@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the emblem and kit layers and the club screen's pictures into assets/art. Change these scripts, not the pictures."""
+"""Draws the emblem and kit layers and the pictures of the club screen and of card slots into assets/art. Change these scripts, not the pictures."""
 
 import club
 import emblems
 import kits
+import slots
 
 club.draw()
 emblems.draw()
 kits.draw()
+slots.draw()

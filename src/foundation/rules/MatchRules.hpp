@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace ozm {
+
+inline constexpr std::string_view kDefaultPrivateTactics = "332522345233121321";
 
 /// A win lays out this many rewards, face down.
 inline constexpr int kMatchRewards = 3;

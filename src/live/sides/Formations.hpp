@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "foundation/rules/Enums.hpp"
+#include "foundation/rules/MatchRules.hpp"
 
 namespace ozm {
-
-inline constexpr std::string_view kDefaultPrivateTactics = "332522345233121321";
 
 /// The formations that computer opponents play. A coach's `iFMT` is one of these.
 // clang-format off

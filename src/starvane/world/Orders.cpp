@@ -101,8 +101,8 @@ void favour(Orders& orders, Direction direction) {
 void readAttack(Orders& orders, Digits digits) {
     constexpr std::array kDirectnessByPassType{-1.0f, -0.5f, 0.5f, 1.0f, 0.0f};
     constexpr std::array kOverlapRates{0.2f, 1.0f, 2.5f, 4.0f, 6.0f};
-    orders.attackPush = kPushPerDigit * digits.aboveUsual(AttackLineHeight);
-    orders.attackWidth = 1 + kWidthPerDigit * digits.aboveUsual(AttackLineWidth);
+    orders.attackPush = -kPushPerDigit * digits.aboveUsual(AttackLineHeight);
+    orders.attackWidth = 1 - kWidthPerDigit * digits.aboveUsual(AttackLineWidth);
     orders.dribbleLiking = digits.liking(DribbleRating);
     orders.throughBallLiking = digits.liking(ThroughPassRating);
     orders.crossLiking = digits.liking(CrossRating) * digits.liking(CrossRating);
@@ -119,8 +119,8 @@ void readAttack(Orders& orders, Digits digits) {
 void readDefence(Orders& orders, Digits digits) {
     constexpr std::array kUrgencyByTempo{-0.7f, 0.0f, 0.4f, 0.7f, 1.0f};
     constexpr std::array kAggressionByTackle{0.65f, 1.0f, 1.35f, 1.6f, 1.85f};
-    orders.defencePush = kPushPerDigit * digits.aboveUsual(DefenseLineHeight);
-    orders.defenceWidth = 1 + kWidthPerDigit * digits.aboveUsual(DefenseLineWidth);
+    orders.defencePush = -kPushPerDigit * digits.aboveUsual(DefenseLineHeight);
+    orders.defenceWidth = 1 - kWidthPerDigit * digits.aboveUsual(DefenseLineWidth);
     orders.urgency = kUrgencyByTempo[static_cast<std::size_t>(digits[DefenseTempo] - 1)];
     orders.pressRange = kUsualPressRange + kPressRangePerDigit * digits.aboveUsual(PressRange);
     orders.manMarking = digits[DefenseType] > 1 ? 0.55f : 0.2f;

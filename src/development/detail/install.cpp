@@ -1,0 +1,59 @@
+#include "development/detail/install.hpp"
+
+#include "development/detail/CardSheet.hpp"
+#include "development/detail/OzmCtrlPopupDetail.hpp"
+#include "development/detail/PrivateTacticsPage.hpp"
+#include "development/slots/OzmCtrlPopupSkillDesc.hpp"
+#include "development/slots/OzmCtrlPopupSocketInfo.hpp"
+#include "development/slots/OzmCtrlPopupTraining.hpp"
+#include "development/slots/OzmCtrlPopupTrainingDesc.hpp"
+#include "server/OzmWebServer.hpp"
+#include "server/replies/ReplyRows.hpp"
+#include "squad/card/OzmCardManager.hpp"
+
+namespace ozm {
+namespace {
+
+using enum eOzmMessage;
+
+void addSlotReplies(ReplyRows& replies) {
+    for (const eOzmMessage message : {ChangePlayerSkill, SocketExpansion, SocketEnhance, SocketRemove}) {
+        replies.onSuccess(message)
+            .run([message](const Reply& reply) {
+                OzmWebServer::inst().startRoutine(
+                    OzmCtrlPopupDetail::current().OnUpdatePopupData(message, reply.param()));
+            })
+            .followUp(&OzmWebServer::RequestMyClubData);
+    }
+    replies.onSuccess(SocketExpansion).run([] {
+        OzmWebServer::inst().RequestInventoryItemList(eOzmInventory::Socket);
+    });
+    replies.onFailure(SocketEnhance).errorToast().toShown(&OzmCtrlPopupSocketInfo::enableEnhancement);
+}
+
+void addCampReplies(ReplyRows& replies) {
+    replies.onSuccess(TrainingCamp).to(&OzmCtrlPopupTraining::OnTrainingStarted);
+    replies.onAnyResult(TrainingCampCancel, TrainingCampComplete, TrainingCampEarlyComplete)
+        .to([](OzmCardManager& cards) { cards.m_bChangedJustProperty = true; })
+        .followUp(&OzmWebServer::RequestTrainingCampList);
+    replies.onSuccess(TrainingCampComplete, TrainingCampEarlyComplete).toast("complete");
+    replies.onSuccess(TrainingCampCancel).toast("cancel");
+}
+
+}  // namespace
+
+void installCardDetail() {
+    Layouts::current()
+        .registerClasses<CardSheet, PrivateTacticsPage, OzmCtrlFieldItemSkill, OzmCtrlFieldItemTraining,
+                         OzmCtrlItemTrainingNation>();
+    OzmCtrlManager& controls = OzmCtrlManager::inst();
+    controls.add<OzmCtrlPopupDetail>("development/detail");
+    controls.add<OzmCtrlPopupSkillDesc>("development/slots");
+    controls.add<OzmCtrlPopupSocketInfo>("development/slots");
+    controls.add<OzmCtrlPopupTraining>("development/slots");
+    controls.add<OzmCtrlPopupTrainingDesc>("development/slots");
+    addSlotReplies(OzmWebServer::inst().replies());
+    addCampReplies(OzmWebServer::inst().replies());
+}
+
+}  // namespace ozm
