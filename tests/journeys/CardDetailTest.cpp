@@ -9,14 +9,13 @@ namespace {
 using local::Currency;
 using testing::HasSubstr;
 
-/// On the player screen, with a reserve striker of grade S as its first card.
+/// On the player screen, with a reserve striker of grade SS as its first card.
 class CardDetail : public ClubJourney {
 protected:
     void prepareClub() override {
         server().edit(clubId(), [this](local::Club& club) {
-            local::Card star = local::newCard(club.world().tables, club.world().dice, 50000);
+            local::Card star = local::newCard(club.world().tables, club.world().dice, 60000);
             star.level = 31;
-            star.gradeExp = 7200;
             star.worn[0] = {.type = 2, .posType = 3, .grade = 4, .level = 3};
             star.camps[2] = {.id = 1002, .gain = 6, .penalty = 2, .socket = 2};
             star.leagueTotal = {.matches = 40, .goals = 22, .assists = 9};
@@ -75,7 +74,7 @@ TEST_F(CardDetail, ACardIsRenamedLockedAndSold) {
     });
     const int before = balance(Currency::SP);
     confirm("btnRelease");
-    EXPECT_EQ(balance(Currency::SP), before + 200'000);
+    EXPECT_EQ(balance(Currency::SP), before + 300'000);
     EXPECT_FALSE(canTap("btnRelease")) << "the next card is a starter";
 }
 

@@ -16,12 +16,13 @@ struct Counter {
 };
 
 /// In the order of the history's labels.
-constexpr std::array<Counter, 6> kHistory{{{Column::LumenLeagueSeasonGoal, Column::LumenLeagueTotalGoal},
-                                           {Column::LumenLeagueSeasonAssist, Column::LumenLeagueTotalAssist},
-                                           {Column::LumenLeagueSeasonMatch, Column::LumenLeagueTotalMatch},
-                                           {Column::WorldRankingSeasonGoal, Column::WorldRankingTotalGoal},
-                                           {Column::WorldRankingSeasonAssist, Column::WorldRankingTotalAssist},
-                                           {Column::WorldRankingSeasonMatch, Column::WorldRankingTotalMatch}}};
+constexpr std::array<Counter, 6> kHistory{
+    {{Column::LumenLeagueSeasonGoal, Column::LumenLeagueTotalGoal},
+     {Column::LumenLeagueSeasonAssist, Column::LumenLeagueTotalAssist},
+     {Column::LumenLeagueSeasonMatch, Column::LumenLeagueTotalMatch},
+     {Column::WorldRankingSeasonGoal, Column::WorldRankingTotalGoal},
+     {Column::WorldRankingSeasonAssist, Column::WorldRankingTotalAssist},
+     {Column::WorldRankingSeasonMatch, Column::WorldRankingTotalMatch}}};
 
 std::string outOf(int part, int whole) {
     return formatText("{0}/{1}", part, whole);
@@ -35,7 +36,8 @@ void showAbility(SceneObject& row, float base, float bonus, float top) {
     require<OzmCtrlChangeSlider>(*row.find("bar"))
         .SetSingleSlider(static_cast<int>(base), static_cast<int>(bonus), static_cast<int>(top));
     require<Label>(*row.find("Content1")).setText(OzmGlobal::MakeNumFormat(base + bonus, 1));
-    require<Label>(*row.find("Content2")).setText(bonus == 0 ? "" : OzmGlobal::MakeNumFormat(std::abs(bonus), 1));
+    require<Label>(*row.find("Content2"))
+        .setText(bonus == 0 ? "" : OzmGlobal::MakeNumFormat(std::abs(bonus), 1));
     row.find("gain")->setActive(bonus > 0);
     row.find("loss")->setActive(bonus < 0);
 }
@@ -53,7 +55,8 @@ void CardSheet::show(const CPlayer& card) {
 
 void CardSheet::showName(const CPlayer& card) {
     const bool isRenamed = !card.text(Column::Name).empty();
-    m_inpName->setText(OzmGlobal::GetRealPlayerCardName(card.text(Column::Name), card.integer(Column::License)));
+    m_inpName->setText(
+        OzmGlobal::GetRealPlayerCardName(card.text(Column::Name), card.integer(Column::License)));
     m_inpName->setStyle(isRenamed ? "givenName" : "ownName");
     m_btnRedo->setActive(isRenamed);
     m_btnEdit->setActive(!isRenamed);
@@ -110,7 +113,8 @@ Abilities CardSheet::showSlots(const CPlayer& card) {
 
 Abilities CardSheet::showEquipment(const CPlayer& card, int slot) {
     const auto worn = [&](Column ofFirstSlot) {
-        return card.integer(columnAfter(ofFirstSlot, slot * (toInt(Column::Equip2Type) - toInt(Column::Equip1Type))));
+        return card.integer(
+            columnAfter(ofFirstSlot, slot * (toInt(Column::Equip2Type) - toInt(Column::Equip1Type))));
     };
     const EquipmentLook piece{.type = worn(Column::Equip1Type),
                               .wearType = slot,
@@ -124,8 +128,8 @@ Abilities CardSheet::showEquipment(const CPlayer& card, int slot) {
     m_ctrlFieldEquip[slot]->SetData(piece, wearer);
 
     Abilities bonus{};
-    OzmGlobal::CalcItemAbility(bonus, piece.type, slot, piece.posType, piece.grade, piece.level, wearer.socket,
-                               wearer.cardType, wearer.position);
+    OzmGlobal::CalcItemAbility(bonus, piece.type, slot, piece.posType, piece.grade, piece.level,
+                               wearer.socket, wearer.cardType, wearer.position);
     return bonus;
 }
 

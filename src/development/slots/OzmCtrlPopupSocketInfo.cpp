@@ -58,7 +58,8 @@ void OzmCtrlPopupSocketInfo::OnClickSocketEnhance() {
 }
 
 Routine OzmCtrlPopupSocketInfo::enhance() {
-    SceneObject& nextPip = *m_ctrlSokectIcon->object().find(formatText("sprProgressBack{0}", m_socket.level + 1));
+    SceneObject& nextPip =
+        *m_ctrlSokectIcon->object().find(formatText("sprProgressBack{0}", m_socket.level + 1));
     m_rtEffect->SetEnable(true);
     m_rtEffect->SetPosition(Widget::of(nextPip)->screenRect().centre());
     m_btnSocketEnhance->setEnabled(false);

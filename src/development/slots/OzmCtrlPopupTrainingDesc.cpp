@@ -38,7 +38,8 @@ void OzmCtrlPopupTrainingDesc::SetPopup(SceneObject& parent, int playerID, int s
 
 int OzmCtrlPopupTrainingDesc::CalcImmediateGP() const {
     const CPlayer& card = OzmClubManager::inst().GetPlayerbyPlayerID(m_socket.playerID);
-    const float end = OzmCardManager::inst().m_fLastUpdateTime + card.integer(eOzmMSGPlayer::TrainingCampCool);
+    const float end =
+        OzmCardManager::inst().m_fLastUpdateTime + card.integer(eOzmMSGPlayer::TrainingCampCool);
     const int secondsLeft = std::max(0, static_cast<int>(end - scene().time()));
     return OzmGlobal::trainingImmediatePrice(secondsLeft / kSecondsPerHour);
 }

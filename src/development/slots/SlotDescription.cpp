@@ -57,7 +57,8 @@ void SlotDescription::askToSpendGP(int handle, int price, std::string_view quest
     }
     const std::string content = formatText("{0}\n[C73232]{1}[-]", localText("label", question),
                                            localText("shop", "getvippoint", price));
-    OzmCtrlManager::ActivePopup(handle, &object(), ePopupType::Func, content, localText("label", title), icon);
+    OzmCtrlManager::ActivePopup(handle, &object(), ePopupType::Func, content, localText("label", title),
+                                icon);
 }
 
 void SlotDescription::OnClickSocketExpantion() {

@@ -18,8 +18,9 @@ bool isAtCamp(const Card& card) {
 
 /// The card must be at a camp. That camp is the one without a result.
 Card::Camp& runningCamp(Card& card) {
-    const auto camp = std::ranges::find_if(
-        card.camps, [](const Card::Camp& each) { return each.id != 0 && each.gain == 0 && each.penalty == 0; });
+    const auto camp = std::ranges::find_if(card.camps, [](const Card::Camp& each) {
+        return each.id != 0 && each.gain == 0 && each.penalty == 0;
+    });
     require(camp != card.camps.end());
     return *camp;
 }
