@@ -8,6 +8,7 @@
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
+#include "competitions/hub/install.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/OzmWebServer.hpp"
@@ -50,6 +51,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installCardDetail();
     installClubProfile();
     installAssociation();
+    installMatchHub();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);
     startScenes(options.skipsOpening);

@@ -1,6 +1,7 @@
 // What the home screen asks: alarms, the review prompt, and the summaries that the competitions fill in.
 
 #include "localserver/core/Call.hpp"
+#include "protocol/columns/ItemColumns.hpp"
 #include "protocol/columns/MatchColumns.hpp"
 
 namespace ozm::local {
@@ -64,6 +65,10 @@ void homeInfo(Call& call) {
                                tournamentSummary(call, eOzmTournamentType::Tournament1024)});
 }
 
+void eventMatchCool(Call& call) {
+    call.reply.set(call.world.features.filledIn(call.club, Row<eOzmMSGEventMatchCool>()));
+}
+
 void lastSeasonRankInfo(Call& call) {
     Club target = call.world.club(call.data.integer("TargetClubID"));
     Row<eOzmMSGLastSeasonRankInfo> row;
@@ -81,6 +86,7 @@ void installHome(Features& features) {
     features.query(eOzmMessage::UpdateMyClubAlarm, updateMyClubAlarm);
     features.action(eOzmMessage::ReviewAlarm, reviewAlarm);
     features.query(eOzmMessage::HomeInfo, homeInfo);
+    features.query(eOzmMessage::EventMatchCool, eventMatchCool);
     features.query(eOzmMessage::LastSeasonRankInfo, lastSeasonRankInfo);
 }
 
