@@ -5,10 +5,10 @@
 #include "app/home/install.hpp"
 #include "app/opening/Scenes.hpp"
 #include "club/profile/install.hpp"
+#include "competitions/hub/install.hpp"
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
-#include "competitions/hub/install.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/OzmWebServer.hpp"
@@ -52,6 +52,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installClubProfile();
     installAssociation();
     installMatchHub();
+    installFriends();
+    installMemos();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);
     startScenes(options.skipsOpening);

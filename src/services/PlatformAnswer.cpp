@@ -15,4 +15,15 @@ std::optional<PlatformAnswer> parsePlatformAnswer(const std::string& json) {
     return answer;
 }
 
+std::vector<PlatformAnswer> parsePlatformList(const std::string& json) {
+    const auto array = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    std::vector<PlatformAnswer> answers;
+    if (!array.is_array()) return answers;
+
+    for (const auto& entry : array) {
+        if (const auto answer = parsePlatformAnswer(entry.dump())) answers.push_back(*answer);
+    }
+    return answers;
+}
+
 }  // namespace ozm

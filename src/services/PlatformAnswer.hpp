@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ozm {
 
@@ -12,5 +13,7 @@ using PlatformAnswer = std::map<std::string, std::string, std::less<>>;
 
 /// None unless the text is a JSON object.
 std::optional<PlatformAnswer> parsePlatformAnswer(const std::string& json);
+/// The objects of a member that holds a JSON array.
+std::vector<PlatformAnswer> parsePlatformList(const std::string& json);
 
 }  // namespace ozm

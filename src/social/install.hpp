@@ -4,5 +4,7 @@ namespace ozm {
 
 /// Each registers one feature's screens, popups and reply rows.
 void installAssociation();
+void installFriends();
+void installMemos();
 
 }  // namespace ozm

@@ -13,7 +13,8 @@ protected:
     void leavePoints(int match, int condition, int items) {
         editClub([=](local::Club& club) {
             using local::Points;
-            for (const auto& [kind, left] : {std::pair(Points::Match, match), {Points::Condition, condition}}) {
+            for (const auto& [kind, left] :
+                 {std::pair(Points::Match, match), {Points::Condition, condition}}) {
                 club.refill(kind);
                 club.spend(kind, club.points(kind) - left);
             }

@@ -127,15 +127,16 @@ bool Association::isFull() const {
 }
 
 Rows<Member> Association::memberRows() const {
-    // Computer-run clubs look in once a day, each at its own time.
-    return m_world->db.rows<Member>(
+    Rows<Member> rows = m_world->db.rows<Member>(
         "SELECT c.ID = a.LeaderID AS Leads, c.ID = a.DeputyID AS Deputises, c.ID, c.Name, c.Nation, c.Level,"
-        "  c.ClubIntroduce, c.TeamEmblem, m.Contribution, m.AttendedDay < ?2, m.DonatedDay < ?2,"
-        "  iif(c.Computer, (?3 + c.ID * 7919) % 86400, max(0, ?3 - c.LastSeen)) "
-        "FROM association a JOIN club c ON c.AssociationID = a.ID JOIN association_member m ON m.ClubID = "
-        "c.ID "
+        "  c.ClubIntroduce, c.TeamEmblem, m.Contribution, m.AttendedDay < ?2, m.DonatedDay < ?2, 0 "
+        "FROM association a JOIN club c ON c.AssociationID = a.ID "
+        "JOIN association_member m ON m.ClubID = c.ID "
         "WHERE a.ID = ?1 ORDER BY Leads DESC, Deputises DESC, m.Contribution DESC, c.ID",
-        m_id, Calendar::day(m_world->now), m_world->now);
+        m_id, Calendar::day(m_world->now));
+    for (Row<Member>& row : rows)
+        row[Member::ConnectTime] = m_world->club(row[Member::ClubID].integer()).secondsSinceSeen();
+    return rows;
 }
 
 Row<Member> Association::memberRow(const Club& member) const {

@@ -108,6 +108,13 @@ Club Club::create(World& world, const std::string& name, const std::string& nati
     return club;
 }
 
+int Club::secondsSinceSeen() const {
+    constexpr Time kScatter = 7919;
+    if (isComputer()) return static_cast<int>((m_world->now + m_id * kScatter) % kDay);
+    return secondsUntil(m_world->now,
+                        m_world->db.value<Time>("SELECT LastSeen FROM club WHERE ID = ?", m_id));
+}
+
 bool Club::isComputer() const {
     return m_world->db.value<bool>("SELECT Computer FROM club WHERE ID = ?", m_id);
 }

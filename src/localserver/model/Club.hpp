@@ -36,6 +36,8 @@ public:
     std::string name() const { return text(ClubColumn::Name); }
     int level() const { return get(ClubColumn::Level); }
     bool isComputer() const;
+    /// Since its last request. A computer-run club looks in once a day, at a time of its own.
+    int secondsSinceSeen() const;
 
     // The club record. Not stored, and so only in `info`: counts and capacities, and what features fill in
     // (the association's name and emblem, FreeBuy).
