@@ -182,7 +182,8 @@ TEST_F(Growing, AHeroIsUpgradedAsPreviewedAfterARefusal) {
         card.level = 104;
     });
     tap("btnPlayers");
-    OzmCtrlManager::GetCtrl<OzmCtrlPopupHeroUpgrade>().SetPopup(club().GetPlayerIndexbyPlayerID(hero));
+    tap("playerList/" + std::to_string(hero));
+    tap("btnUpgrade");
     shot(eCtrl::PopupHeroUpgrade);
     EXPECT_THAT(textOf("guide/4"), HasSubstr("A | 40 | 120 | S | 4 | 104"));
     EXPECT_THAT(textOf("guide/10"), HasSubstr("S | 45 ~ 49 | 145 | SS | 5 | 125"));

@@ -1,0 +1,12 @@
+#include "live/squad/install.hpp"
+
+#include "live/squad/OzmCtrlPopupLiveSquad.hpp"
+#include "ui/OzmCtrlManager.hpp"
+
+namespace ozm {
+
+void installLiveSquad() {
+    OzmCtrlManager::inst().add<OzmCtrlPopupLiveSquad>("live");
+}
+
+}  // namespace ozm
