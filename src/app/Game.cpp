@@ -41,12 +41,11 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
     installUi(scene);
     installServer(scene);
-    installServices();
-    installWidgets();
-    installAccount();
-    installSquad(scene);
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);
+    installServices();
     installTutorial();
+    installWidgets();
+    installSquad(scene);
     installReveals();
     installGrowth();
     installCardDetail();
@@ -56,6 +55,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installMatchHub();
     installFriends();
     installMemos();
+    installAccount();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);
     startScenes(options.skipsOpening);

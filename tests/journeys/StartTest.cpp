@@ -47,7 +47,7 @@ TEST_F(Start, ANewcomerFoundsAClubAndHasItAgainNextTime) {
     checkName("Harbour Rovers");
     shot(eOzmPanel::CreateClub);
     tap("Next");
-    tap("Iron defence");
+    tap("cardPos4");
     shot("panel-CreateClub-decks");
     tap("Next");
     shot("panel-CreateClub-tutorial");
@@ -99,6 +99,41 @@ TEST_F(Start, KoreanAsksForBothConsents) {
     shot(eCtrl::PopupSignup);
     tap("btnAgree");
     EXPECT_TRUE(canTap("btnGuest"));
+}
+
+TEST_F(Start, AnUnreachableServerIsAskedAgainUntilItIsBack) {
+    const int port = LocalServer({}).port();
+    options.game.serverUrl = "http://127.0.0.1:" + std::to_string(port) + "/TQRX/";
+    chooseLanguage("English");
+    tap("Play as guest");
+    waitFor(OzmDataManager::GetClientMessage(0));
+
+    const LocalServer revived({.port = port});
+    waitForScreen(eOzmPanel::CreateClub);
+}
+
+TEST_F(Start, ADeveloperMakesAnAccountAndLogsInWithIt) {
+    options.game.isDeveloper = true;
+    std::ofstream(options.game.dataFolder / "DeveloperAccounts.txt") << "other,word\ncoach,secret1\n";
+    chooseLanguage("English");
+    fill("inpAccount", "head coach");
+    fill("inpPassword", "secret1");
+    tap("New account");
+    waitFor("can't be used");
+
+    fill("inpAccount", "coach");
+    tap("btnLogin");
+    waitFor("You are not logged in");
+    tap("OK");
+    EXPECT_TRUE(canTap("Play as guest"));
+
+    fill("inpAccount", "");
+    tap("accountList");
+    tap("coach");
+    shot("panel-Login-developer");
+    tap("New account");
+    waitForScreen(eOzmPanel::CreateClub);
+    EXPECT_EQ(readFile(options.game.dataFolder / "Login.inl"), "10,coach,\n");
 }
 
 using Returning = ClubJourney;

@@ -8,6 +8,8 @@
 #include "protocol/eOzmServerErrorMessage.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
+#include "squad/card/OzmCardManager.hpp"
+#include "squad/card/OzmCtrlCard.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
 #include "ui/Controls.hpp"
 
@@ -17,6 +19,8 @@ namespace {
 constexpr std::string_view kLogTag = "OzmPanelCreateClub";
 constexpr int kPageMarkerGroup = 13;
 constexpr int kFirstDeck = 1;
+constexpr int kAceGrade = 5;
+constexpr float kCardScale = 0.7f;
 constexpr int kBadWordMessage = 1;
 
 }  // namespace
@@ -61,7 +65,23 @@ void OzmPanelCreateClub::showPage(int page) {
     }
 }
 
-void OzmPanelCreateClub::showAceCards() {}
+void OzmPanelCreateClub::showAceCards() {
+    const OzmClubManager& club = OzmClubManager::inst();
+    const std::vector<sDataStarter> aces = OzmDataManager::inst().GetStarterAceCard(kAceGrade);
+    for (std::size_t place = 0; place < std::min(aces.size(), m_trmCardPos.size()); ++place) {
+        const int license = aces[place].iLicense;
+        CPlayer ace;
+        ace.SetPlayerData(club.GetMyClubID(), club.GetClubName(),
+                          OzmGlobal::GetRealPlayerCardName("", license), license,
+                          OzmGlobal::gradeOfLicense(license), toInt(eOzmCardType::Normal));
+
+        OzmCtrlCard& card =
+            OzmCardManager::inst().m_pfCardDetail->instantiate<OzmCtrlCard>(*m_trmCardPos[place]);
+        card.SetPlayerData(eDisplayCardType::Detail, ace);
+        card.object().scale = {kCardScale, kCardScale, 1};
+        require<Widget>(card.object()).collider = false;  // A tap on a card chooses its deck.
+    }
+}
 
 void OzmPanelCreateClub::OnChangeName() {
     m_checkedName.clear();

@@ -257,7 +257,7 @@ void OzmPanelLogin::showFailure() {
     showButtons(Main);
     // A notice of the server's says more, and must stay.
     if (OzmCtrlManager::IsActivePopup()) return;
-    OzmCtrlManager::ActivePopup(0, &object(), ePopupType::Warning, localText("popupMsg", "loginFail"));
+    OzmCtrlManager::ActivePopup(0, nullptr, ePopupType::Warning, localText("popupMsg", "loginFail"));
 }
 
 void OzmPanelLogin::WriteFile() {

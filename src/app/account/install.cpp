@@ -5,6 +5,7 @@
 #include "app/account/OzmPanelCreateClub.hpp"
 #include "app/account/OzmPanelLogin.hpp"
 #include "app/account/OzmPlatform.hpp"
+#include "app/settings/OzmPanelOption.hpp"
 #include "foundation/files/OzmFile.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/replies/ReplyRows.hpp"
@@ -41,6 +42,7 @@ void installAccount() {
     Layouts::current().registerClasses<OzmPlatform>();
     OzmPanelManager::inst().add<OzmPanelLogin>("app");
     OzmPanelManager::inst().add<OzmPanelCreateClub>("app");
+    OzmPanelManager::inst().add<OzmPanelOption>("app");
     OzmCtrlManager::inst().add<OzmCtrlPopupLanguage>("app");
     OzmCtrlManager::inst().add<OzmCtrlPopupSignup>("app");
     addReplies(OzmWebServer::inst().replies());

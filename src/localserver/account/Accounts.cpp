@@ -118,7 +118,7 @@ void linkGuest(PlainCall& call, Kind kind, std::string_view field) {
 void registerForPush(PlainCall& call) {
     const int changed = call.world.db.run(
         "UPDATE account SET WantsPush = ? WHERE NameFingerprint = ? AND Address = ?",
-        call.form.flag("FCMRegister"), fingerprint(filledField(call, "Account")), call.address);
+        call.form.integer("FCMRegister") != 0, fingerprint(filledField(call, "Account")), call.address);
     require(changed == 1);
 }
 
