@@ -10,6 +10,7 @@
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
 #include "foundation/OzmDataManager.hpp"
+#include "live/install.hpp"
 #include "live/squad/install.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/OzmWebServer.hpp"
@@ -49,6 +50,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installReveals();
     installGrowth();
     installCardDetail();
+    installLive();
     installLiveSquad();
     installClubProfile();
     installAssociation();

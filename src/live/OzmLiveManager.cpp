@@ -41,12 +41,6 @@ std::vector<CPlayer> generateCards(const OzmLiveTeam::OpponentTeam& opponent) {
     }
 }
 
-Color shirtColor(int uniformSet) {
-    const GameTables& tables = OzmDataManager::inst();
-    const int shirt = tables.GetUniformSet(uniformSet).iPartsIndex[toInt(eUniformPart::Upper)];
-    return OzmColorManager::GetUniformColor(tables.GetUniformParts(shirt).iColorIndex);
-}
-
 }  // namespace
 
 void cLiveInfoSaved::Initialize() {
@@ -160,8 +154,14 @@ void OzmLiveManager::SetPlayerCustume() {
              .weight = card.integer(Card::Weight),
              .iUniformSet = m_iUniformSets[(position == eOzmPosition::GK ? OwnKeeper : OwnOutfield) + side]});
     }
-    liveRoot().setCrowdColors(shirtColor(m_iUniformSets[OwnOutfield]),
-                              shirtColor(m_iUniformSets[OpponentOutfield]));
+    liveRoot().setCrowdColors(shirtColor(kUserSide), shirtColor(kOpponentSide));
+}
+
+Color OzmLiveManager::shirtColor(int side) const {
+    const GameTables& tables = OzmDataManager::inst();
+    const int shirt =
+        tables.GetUniformSet(m_iUniformSets[OwnOutfield + side]).iPartsIndex[toInt(eUniformPart::Upper)];
+    return OzmColorManager::GetUniformColor(tables.GetUniformParts(shirt).iColorIndex);
 }
 
 void OzmLiveManager::SetEnableLive(bool bEnable) {

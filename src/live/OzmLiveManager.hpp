@@ -6,6 +6,7 @@
 
 #include "live/broadcast/LiveControls.hpp"
 #include "live/sides/OzmLiveTeam.hpp"
+#include "platform/base/Color.hpp"
 
 namespace ozm {
 
@@ -50,6 +51,7 @@ public:
 
     /// Both clubs with the cards of this match.
     LiveSides sides() const;
+    Color shirtColor(int side) const;
     /// Hands both sides to the engine, for the next match that it creates.
     void UpdateTeamData();
     void SetTataicsData(int team, const OZM_TACTICS& kTactics);

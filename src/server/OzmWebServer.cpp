@@ -135,9 +135,8 @@ void OzmWebServer::releaseUnanswered() {
 
 void OzmWebServer::dispatch(const Reply& reply) {
     reply.checkEnvelope();
-    if (reply.code() < 0) {
-        logServerFailure(reply);
-    } else if (isNotice(reply.message())) {
+    if (reply.code() < 0) logServerFailure(reply);
+    if (reply.code() >= 0 && isNotice(reply.message())) {
         showNotice(reply.message());
     } else {
         m_replies->dispatch(reply);

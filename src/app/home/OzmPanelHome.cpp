@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
@@ -80,7 +81,7 @@ void OzmPanelHome::OnUpdatePanel() {
     m_ctrlLevel->SetControl();
     m_showcase->showClub();
 
-    if (OzmDataManager::inst().IsExistMatchFile()) {
+    if (OzmDataManager::inst().IsExistMatchFile() && !OzmCtrlManager::isShown(eCtrl::PopupLiveResult)) {
         OzmCtrlManager::ActivePopup(kMatchRecoveryHandle, &object(), ePopupType::Warning,
                                     localText("popupMsg", "matchRecovery"), localText("msg", "confirm"));
     }
@@ -195,7 +196,7 @@ Routine OzmPanelHome::pollAlarms() {
 
 void OzmPanelHome::OnPopupOK(int handle) {
     if (handle == kMatchRecoveryHandle) {
-        OzmDataManager::inst().DeleteCurrentMatchFile();
+        OzmCtrlManager::GetCtrl<OzmCtrlPopupLiveResult>().SetPopup(OzmCtrlPopupLiveResult::Opening::Resend);
     } else if (handle == kReviewHandle) {
         m_bReviewAlarm = false;
         OzmWebServer::inst().RequestReviewAlarm();

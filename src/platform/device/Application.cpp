@@ -26,6 +26,10 @@ bool Application::openAddress(const std::string& address) {
     return false;
 }
 
+void Application::vibrate() {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_FlashWindow(window, SDL_FLASH_BRIEFLY);
+}
+
 bool openOnDesktop(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }

@@ -15,6 +15,8 @@ public:
 
     /// Opens an http, https or mailto address outside the game. Any other address is refused.
     bool openAddress(const std::string& address);
+    /// Calls the player back to the game. A desktop cannot vibrate, so the window flashes.
+    void vibrate();
 
 private:
     Opener m_opener;

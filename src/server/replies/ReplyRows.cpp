@@ -42,6 +42,10 @@ void ReplyRows::dispatch(const Reply& reply) const {
     const auto found = m_rows.find(reply.message());
     const Row none;
     const Row& row = found == m_rows.end() ? none : found->second;
+    if (reply.code() < 0) {
+        for (const ReplyStep& step : row.serverFault) step(reply)();
+        return;
+    }
     const bool succeeded = reply.code() == 0;
 
     std::vector<std::function<void()>> actions;

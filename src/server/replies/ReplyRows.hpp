@@ -75,7 +75,12 @@ public:
         return steps(&Row::anyResult, {messages...});
     }
 
-    /// Runs the row of a reply whose code is 0 or more. Throws BadReply.
+    /// Steps for a negative code, which is the server's own fault and has no toast.
+    ReplySteps onServerFault(std::same_as<eOzmMessage> auto... messages) {
+        return steps(&Row::serverFault, {messages...});
+    }
+
+    /// Runs the row of a reply. Throws BadReply.
     void dispatch(const Reply& reply) const;
 
 private:
@@ -83,6 +88,7 @@ private:
         std::vector<ReplyStep> anyResult;
         std::vector<ReplyStep> success;
         std::vector<ReplyStep> failure;
+        std::vector<ReplyStep> serverFault;
     };
 
     ReplySteps steps(std::vector<ReplyStep> Row::*column, std::initializer_list<eOzmMessage> messages);

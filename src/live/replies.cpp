@@ -1,0 +1,68 @@
+#include "live/replies.hpp"
+
+#include "foundation/OzmDataManager.hpp"
+#include "live/OzmLiveManager.hpp"
+#include "live/screens/OzmCtrlPopupLiveResult.hpp"
+#include "live/screens/OzmPanelLiveReward.hpp"
+#include "server/OzmClubManager.hpp"
+#include "server/OzmWebServer.hpp"
+#include "server/replies/ReplyRows.hpp"
+
+namespace ozm {
+namespace {
+
+using enum eOzmMessage;
+using ResultPopup = OzmCtrlPopupLiveResult;
+
+void startMatch(const CMatchResult& match) {
+    OzmWebServer::inst().m_nMatchResultID = match.integer(eOzmMSGMatchResult::ID);
+    if (!OzmDataManager::inst().bIsRewardDebug) OzmLiveManager::inst().MatchStart();
+}
+
+void keepResult(OzmLiveManager& live, const CMatchResultList& results) {
+    live.cMatchResultList = results;
+}
+
+void keepRewards(OzmLiveManager& live, const CMatchResultList& results) {
+    using enum eOzmMSGMatchResult;
+    if (!live.cMatchResultList || live.cMatchResultList->empty()) live.cMatchResultList = results;
+    for (auto column = RewardItem0; column <= RewardItemParam2; column = columnAfter(column, 1)) {
+        (*live.cMatchResultList)[0].set(column, results.front().text(column));
+    }
+}
+
+/// The club record counts a new card, but does not bring it.
+void fetchNewCards(const CReceiveItemList& items) {
+    if (std::ranges::any_of(items, [](const CReceiveItem& item) {
+            return item.integer(eOzmMSGReceiveItem::LicenseID) != 0;
+        })) {
+        OzmWebServer::inst().RequestMyPlayerList();
+    }
+}
+
+}  // namespace
+
+void addMatchReplies(ReplyRows& replies) {
+    replies.onSuccess(MatchStart).to(&OzmClubManager::ReplaceMyClub).run(startMatch);
+
+    replies.onSuccess(MatchResult).to(keepResult).toShown([](ResultPopup& popup, const Reply& reply) {
+        popup.OnSetMatchResult(reply.param());
+    });
+    replies.onSuccess(MatchResultClubExp).toShown(&ResultPopup::OnSetMatchClubExp);
+    replies.onSuccess(MatchResultPlayerExp).toShown(&ResultPopup::OnSetMatchPlayerExp);
+    replies.onSuccess(MatchResultRewardList).to(keepRewards).toShown(&ResultPopup::OnSetMatchRewardList);
+    for (const eOzmMessage step :
+         {MatchResult, MatchResultClubExp, MatchResultPlayerExp, MatchResultRewardList}) {
+        replies.onFailure(step).errorToast().toShown([](ResultPopup& popup) { popup.onChainBroken(true); });
+        replies.onServerFault(step).toShown([](ResultPopup& popup) { popup.onChainBroken(false); });
+    }
+
+    replies.onSuccess(MatchReward)
+        .to(&OzmClubManager::ReplaceMyClub)
+        .toShown(&OzmPanelLiveReward::OnSeccessReceiveItem)
+        .run(fetchNewCards);
+    replies.onFailure(MatchReward).errorToast().toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
+    replies.onServerFault(MatchReward).toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
+}
+
+}  // namespace ozm

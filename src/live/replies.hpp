@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ozm {
+
+class ReplyRows;
+
+void addMatchReplies(ReplyRows& replies);
+
+}  // namespace ozm

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "foundation/OzmDataManager.hpp"
+#include "harness/MatchJourney.hpp"
+#include "live/OzmLiveManager.hpp"
+#include "live/broadcast/OzmLiveState.hpp"
+#include "localserver/core/Call.hpp"
+#include "ui/OzmCtrlManager.hpp"
+
+namespace ozm {
+namespace {
+
+class LiveMatch : public MatchJourney {
+protected:
+    std::string experience() {
+        return server().sql("SELECT Level * 100000 + Exp FROM club WHERE NOT Computer");
+    }
+    const sGameState& state() { return OzmLiveManager::inst().liveRoot().m_State; }
+    bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(); }
+};
+
+TEST_F(LiveMatch, AWinLeadsThroughTheResultToTwoRewards) {
+    const std::string before = experience();
+    arrangeFriendly();
+    shot(eOzmPanel::LivePrevious);
+    startMatch(Outcome::Win);
+    wait(14);
+    shot(eOzmPanel::Live);
+    hurryUntil([&] { return state().ePlayMode == ePlayState::Goal; });
+    wait(1);
+    shot("live-goal");
+
+    runToFinalWhistle();
+    waitFor("btnScorer");
+    shot(eCtrl::PopupLiveResult);
+    tap("btnScorer");
+    shot(eCtrl::PopupScorer);
+    key(Key::Escape);
+    tap("OzmCtrlPopupScorer/btnClose");
+    tap("btnNext");
+    wait(3);
+    shot("live-experience");
+    tap("btnPrev");
+    leaveResult();
+    EXPECT_NE(experience(), before);
+    EXPECT_FALSE(hasUnsentResult());
+
+    tap("btnPick0");
+    tap("btnOneMore");
+    tap("btnPick2");
+    waitFor("btnExit");
+    EXPECT_FALSE(shows("btnOneMore"));
+    shot(eOzmPanel::LiveReward);
+    tap("btnExit");
+    waitFor("1W 0D 0L");
+    EXPECT_TRUE(shows("Rematch"));
+}
+
+TEST_F(LiveMatch, ALossAndGivingUpBothReturnWithoutAReward) {
+    arrangeFriendly();
+    playMatch(Outcome::Loss);
+    waitFor("0W 0D 1L");
+
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    key(Key::Escape);
+    tap("OK");
+    waitFor("0W 0D 2L");
+    EXPECT_FALSE(OzmLiveManager::inst().m_bEnableMatch);
+}
+
+TEST_F(LiveMatch, CamerasQuickViewAndOptionsAreThePlayersToChoose) {
+    const sOptions& options = OzmDataManager::inst().options;
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    wait(10);
+    const eLiveCamMode first = options.m_curCameraType;
+    for (int camera = 0; camera < toInt(eLiveCamMode::Num); ++camera) {
+        tap("btnCamera");
+        wait(2);
+        EXPECT_EQ(options.m_curCameraType == first, camera == toInt(eLiveCamMode::Num) - 1);
+        shot("live-camera" + std::to_string(toInt(options.m_curCameraType)));
+    }
+
+    tap("btnQuickView");
+    EXPECT_EQ(OzmLiveManager::inst().m_fGameSpeed, 1) << "it needs the quick view pass";
+    tap("btnOption");
+    shot(eCtrl::PopupLiveOption);
+    tap("btnApply");
+    tap("btnGiveup");
+    tap("OK");
+
+    editClub([](local::Club& club) {
+        club.set(local::ClubColumn::QuickViewItem, 1);
+        club.startTimer(local::ClubColumn::QuickViewCool, local::kHour);
+    });
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    tap("btnQuickView");
+    EXPECT_EQ(OzmLiveManager::inst().m_fGameSpeed, 2);
+}
+
+TEST_F(LiveMatch, AResultSurvivesAKillAndIsPaidOnce) {
+    const std::string before = experience();
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    runToFinalWhistle();
+    const auto killAndResend = [&] {
+        logInAgain();
+        tap("OK");
+        waitFor("btnNext");
+    };
+
+    killAndResend();
+    const std::string paid = experience();
+    EXPECT_NE(paid, before);
+    killAndResend();
+    EXPECT_EQ(experience(), paid);
+
+    tap("btnConfirm");
+    if (OzmCtrl* levelUp = OzmCtrlManager::GetEnableCtrl(eCtrl::PopupLevelup))
+        levelUp->receive("OnClickExit");
+    takeReward();
+    EXPECT_TRUE(isOn(eOzmPanel::Home));
+    EXPECT_FALSE(hasUnsentResult());
+}
+
+}  // namespace
+}  // namespace ozm
