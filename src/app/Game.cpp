@@ -4,6 +4,8 @@
 #include "app/developer/DeveloperTools.hpp"
 #include "app/home/install.hpp"
 #include "app/opening/Scenes.hpp"
+#include "club/events/install.hpp"
+#include "club/missions/install.hpp"
 #include "club/profile/install.hpp"
 #include "competitions/hub/install.hpp"
 #include "development/detail/install.hpp"
@@ -53,6 +55,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installLive();
     installLiveSquad();
     installClubProfile();
+    installMissions();
+    installEvents();
     installAssociation();
     installMatchHub();
     installFriends();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/OzmGlobal.hpp"
+#include "foundation/tables/ItemLookup.hpp"
 #include "ui/OzmColorManager.hpp"
 #include "ui/Texts.hpp"
 
@@ -38,11 +39,7 @@ void RewardTile::setReward(int itemId, int count) {
 }
 
 void RewardTile::setReward(std::string_view keyType, std::string_view gradeKey, int count) {
-    const Table<sDataItem>& items = OzmDataManager::inst().m_mapItem;
-    const auto found = std::ranges::find_if(items, [&](const sDataItem& item) {
-        return item.szKeyType == keyType && (item.szKeyDes1.empty() || item.szKeyDes1 == gradeKey);
-    });
-    setReward(found == items.end() ? 0 : found->iID, count);
+    setReward(itemOfKind(OzmDataManager::inst(), keyType, gradeKey), count);
 }
 
 void RewardTile::showGrade(const sDataItem& item) {

@@ -3,6 +3,7 @@
 #include "ui/OzmCtrlManager.hpp"
 #include "widgets/EquipmentPicture.hpp"
 #include "widgets/OzmCtrlEventItemInfo.hpp"
+#include "widgets/OzmCtrlItemRankFriend.hpp"
 #include "widgets/OzmCtrlRewardItem.hpp"
 #include "widgets/RewardTile.hpp"
 #include "widgets/buffs/OzmCtrlBuffDesc.hpp"
@@ -15,8 +16,8 @@ namespace ozm {
 
 void installWidgets() {
     Layouts::current()
-        .registerClasses<OzmCtrlRewardItem, DownloadTextureEmblem, EquipmentPicture, OzmCtrlBuffDesc,
-                         OzmCtrlEmblem, OzmCtrlEventItemInfo, OzmCtrlUniform, RewardTile>();
+        .registerClasses<OzmCtrlItemRankFriend, OzmCtrlRewardItem, DownloadTextureEmblem, EquipmentPicture,
+                         OzmCtrlBuffDesc, OzmCtrlEmblem, OzmCtrlEventItemInfo, OzmCtrlUniform, RewardTile>();
     OzmCtrlManager::inst().add<OzmCtrlPopupBuffDisplay>("widgets");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "club/events/OzmCtrlPopupDailyCheck.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -142,7 +143,8 @@ Routine OzmPanelHome::BeginPopupCheck() {
 
 Routine OzmPanelHome::showOpeningPopups() {
     OzmClubManager& club = OzmClubManager::inst();
-    if (club.IsDailyReward()) openPopup(eCtrl::PopupDailyCheck, club.GetDailyCount());
+    if (club.IsDailyReward())
+        OzmCtrlManager::GetCtrl<OzmCtrlPopupDailyCheck>().SetPopup(true, club.GetDailyCount());
     co_await untilHidden(eCtrl::PopupDailyCheck);
 
     // The seasons' results were asked for only a moment ago.

@@ -5,6 +5,7 @@
 
 #include "app/account/OzmCtrlPopupLanguage.hpp"
 #include "app/account/OzmPanelLogin.hpp"
+#include "club/events/OzmCtrlPopupDailyCheck.hpp"
 #include "foundation/tables/BuildSettings.hpp"
 #include "server/OzmClubManager.hpp"
 #include "services/OzmAndroidManager.hpp"
@@ -176,7 +177,8 @@ void OzmPanelOption::OnClickCoupon() {
 }
 
 void OzmPanelOption::OnClickDailyCheck() {
-    openPopup(eCtrl::PopupDailyCheck, OzmClubManager::inst().GetDailyCount());
+    OzmClubManager& club = OzmClubManager::inst();
+    OzmCtrlManager::GetCtrl<OzmCtrlPopupDailyCheck>().SetPopup(club.IsDailyReward(), club.GetDailyCount());
 }
 
 void OzmPanelOption::OnClickOpenEvent() {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ozm {
+
+void installMissions();
+
+}  // namespace ozm

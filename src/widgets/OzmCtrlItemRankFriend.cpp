@@ -1,0 +1,27 @@
+#include "widgets/OzmCtrlItemRankFriend.hpp"
+
+#include "foundation/OzmDataManager.hpp"
+#include "foundation/OzmGlobal.hpp"
+#include "platform/base/Format.hpp"
+#include "server/OzmClubManager.hpp"
+
+namespace ozm {
+
+void OzmCtrlItemRankFriend::SetData(const RankedClub& club) {
+    m_szItemName = club.name;
+    m_ctrlEmblem->SetEmblem(club.emblem);
+    m_lblClubName->setText(club.name);
+    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}", club.level));
+    m_lblNation->setText(
+        OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.nation)).szName);
+    m_lblScore->setText(club.score);
+
+    const bool isMine = club.id == OzmClubManager::inst().GetMyClubID();
+    m_lblRank->setText(std::to_string(club.rank));
+    m_lblRank->setStyle(isMine ? "ownRank" : "rank");
+    m_sprCheckMark->setAlpha(isMine ? 1 : 0);
+    for (int place = 0; const Handle<SceneObject>& trophy : m_trmTropy)
+        trophy->setActive(++place == club.rank);
+}
+
+}  // namespace ozm

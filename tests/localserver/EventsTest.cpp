@@ -1,0 +1,71 @@
+#include "localserver/ServerTest.hpp"
+#include "protocol/columns/ItemColumns.hpp"
+
+namespace ozm::local {
+namespace {
+
+using enum eOzmMessage;
+
+class EventsTest : public ServerTest {
+protected:
+    void win(int times) {
+        withClub([&](Club& club) {
+            for (int i = 0; i < times; ++i) club.did({Deed::MatchWon});
+        });
+    }
+    int eventMails() { return std::stoi(server.sql("SELECT count(*) FROM mail WHERE Title = 8")); }
+};
+
+TEST_F(EventsTest, DailyMissionsStartAgainAndAchievementsGoInOrder) {
+    const Data fiveWins{{"MissionDailyCompleteID", 1001}};
+    EXPECT_EQ(player.call(MissionDailyComplete, {{"MissionDailyCompleteID", 1006}}),
+              Error::MissionDailyComplete_IsNotClear)
+        << "the starter deck does not count";
+    win(100);
+    EXPECT_EQ(player.call(MissionDailyComplete, fiveWins), kOk);
+    EXPECT_EQ(player.call(MissionDailyComplete, fiveWins), Error::MissionDailyComplete_AlreadyComplete);
+    EXPECT_EQ(player.call(MissionDailyComplete, {{"MissionDailyCompleteID", 2200}}), kBadRequest);
+
+    server.skip(kDay);
+    EXPECT_EQ(player.call(MissionDailyComplete, fiveWins), Error::MissionDailyComplete_IsNotClear);
+    EXPECT_EQ(player.call(MissionComplete, {{"MissionCompleteID", 2201}}), Error::MissionComplete_IsNotClear);
+    EXPECT_EQ(player.call(MissionComplete, {{"MissionCompleteID", 2200}}), kOk);
+    EXPECT_EQ(player.call(MissionComplete, {{"MissionCompleteID", 2201}}), kOk);
+    EXPECT_EQ(player.call(MissionComplete, {{"MissionCompleteID", 2200}}),
+              Error::MissionComplete_AlreadyComplete);
+}
+
+TEST_F(EventsTest, WhatWasEarnedButNotClaimedArrivesOnceAfterAnAbsence) {
+    const int item = player.call(EventItemList).integer(eOzmMSGEvent::EventID);
+    server.give(player.clubId, item, 9);
+    EXPECT_EQ(player.call(EventItemExchange, {{"EventID", item}, {"ExchangeType", 0}}),
+              Error::EventItemExchange_IsNotEnoughEventItem);
+    EXPECT_EQ(player.call(EventItemRankReward, {{"EventID", item}}), kBadRequest) << "it is still running";
+    EXPECT_EQ(player.call(BingoLineComplete), kBadRequest);
+    server.sql("INSERT OR REPLACE INTO bingo VALUES (" + std::to_string(player.clubId) + ", " +
+               std::to_string(Calendar::season(kStart)) + ", 31, 0, 0)");
+
+    server.skip(30 * kDay);
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(player.call(BingoInfo).integer(eOzmMSGBingoPlayer::Complete), 0);
+        EXPECT_EQ(eventMails(), 2) << "the last band's card, and the first line's reward";
+    }
+}
+
+TEST_F(EventsTest, WinsFillTheBingoBoardAndEveryLinePays) {
+    win(100);
+    for (int line = 0; line < 12; ++line) EXPECT_EQ(player.call(BingoLineComplete), kOk);
+    EXPECT_EQ(player.call(BingoLineComplete), kBadRequest);
+    EXPECT_EQ(server.sql("SELECT count(*) FROM mail WHERE ItemID = 0"), "0");
+}
+
+TEST_F(EventsTest, TheListedBuffsAreTheOnesThatApply) {
+    server.skip(5 * kDay);
+    const Received saturday = player.call(BuffEventList);
+    EXPECT_EQ(saturday.integer(eOzmMSGBuffEventInfo::BuffEventID), 1);
+    EXPECT_EQ(withClub([](Club& club) { return club.boosted(Buff::ClubEXP, 100); }),
+              100 + saturday.integer(eOzmMSGBuffEventInfo::BuffEventAddValue));
+}
+
+}  // namespace
+}  // namespace ozm::local
