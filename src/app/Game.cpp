@@ -7,6 +7,7 @@
 #include "club/events/install.hpp"
 #include "club/missions/install.hpp"
 #include "club/profile/install.hpp"
+#include "club/shop/install.hpp"
 #include "competitions/hub/install.hpp"
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
@@ -55,12 +56,14 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installLive();
     installLiveSquad();
     installClubProfile();
+    installShop();
     installMissions();
     installEvents();
     installAssociation();
     installMatchHub();
     installFriends();
     installMemos();
+    installMailbox();
     installAccount();
     installHome();
     if (options.isDeveloper) DeveloperTools::install(scene);

@@ -1,5 +1,6 @@
 #include "services/OzmAdsManager.hpp"
 
+#include "foundation/rules/ShopRules.hpp"
 #include "platform/base/Utils.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -39,8 +40,11 @@ void OzmAdsManager::HandleUserEarnedReward() {
 
 void OzmAdsManager::RequestReward() {
     OzmWebServer& server = OzmWebServer::inst();
-    if (m_rewardItemID == kEquipmentItem) server.RequestBuyEquipment(m_rewardItemID, m_rewardItemCount);
-    if (m_rewardItemID == kPlayerItem) server.RequestBuyPlayer(m_rewardItemID, m_rewardItemCount);
+    if (m_rewardItemID == ShopRules::kAdvertKitBag)
+        server.RequestBuyEquipment(m_rewardItemID, m_rewardItemCount);
+    if (m_rewardItemID == ShopRules::kAdvertPlayerPack)
+        server.RequestBuyPlayer(m_rewardItemID, m_rewardItemCount);
+    if (m_rewardItemID == ShopRules::kAdvertGift) server.RequestAdvertisementReward(ShopRules::kAdvertType);
 }
 
 }  // namespace ozm

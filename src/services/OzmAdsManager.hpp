@@ -6,12 +6,9 @@
 
 namespace ozm {
 
-/// Buys the shop's two advert goods once their advert has been watched.
+/// Buys the shop's advert goods once their advert has been watched.
 class OzmAdsManager : public Singleton<OzmAdsManager> {
 public:
-    static constexpr int kPlayerItem = 10004;
-    static constexpr int kEquipmentItem = 10005;
-
     /// Shows an advert for the item, or buys it at once when adverts may be skipped.
     void RequestRewardAds(int itemID, int count);
 

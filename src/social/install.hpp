@@ -5,6 +5,7 @@ namespace ozm {
 /// Each registers one feature's screens, popups and reply rows.
 void installAssociation();
 void installFriends();
+void installMailbox();
 void installMemos();
 
 }  // namespace ozm

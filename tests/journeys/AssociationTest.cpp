@@ -132,9 +132,12 @@ TEST_F(Associations, AComputerRunAssociationTakesInAnApplicant) {
     EXPECT_EQ(count("btnContact"), 1);
     tap("btnContact");
 
-    server().sql("UPDATE club SET AssociationID = 1 WHERE ID = " + std::to_string(clubId()));
-    server().sql("INSERT INTO association_member (ClubID) VALUES (" + std::to_string(clubId()) + ")");
-    tap("tabs/btnTab1");
+    open(eOzmPanel::Mail);
+    tap("Notices");
+    tap("btnGet");
+    tap("OK");
+    waitUntilGone("btnGet");
+    open(eOzmPanel::Assosiation);
     EXPECT_FALSE(canTap("btnInvite") || canTap("view0/1/btnUpgrade"));
     wait(4);
     shot(eOzmPanel::Assosiation);

@@ -1,4 +1,5 @@
 #include "foundation/files/OzmFile.hpp"
+#include "foundation/rules/ShopRules.hpp"
 #include "harness/ClubJourney.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -38,14 +39,14 @@ protected:
 
 TEST_F(Bridges, AnAdvertPaysOnlyWhenItIsWatchedToTheEnd) {
     OzmAdsManager& adverts = OzmAdsManager::inst();
-    adverts.RequestRewardAds(OzmAdsManager::kPlayerItem, 1);
+    adverts.RequestRewardAds(ShopRules::kAdvertPlayerPack, 1);
     wait(1);
     shot("advert-1");
     key(Key::Escape);
     wait(6);
     EXPECT_THAT(answered, IsEmpty());
 
-    adverts.RequestRewardAds(OzmAdsManager::kEquipmentItem, 1);
+    adverts.RequestRewardAds(ShopRules::kAdvertKitBag, 1);
     shot("advert-2");
     wait(5);
     EXPECT_THAT(answered, ElementsAre(BuyEquipment));
@@ -54,7 +55,7 @@ TEST_F(Bridges, AnAdvertPaysOnlyWhenItIsWatchedToTheEnd) {
 
 TEST_F(Bridges, TheAdvertPassSkipsTheAdvert) {
     OzmClubManager::inst().m_cMyClubInfo.set(eOzmMSGClubInfo::SubscriptionCool, 60);
-    OzmAdsManager::inst().RequestRewardAds(OzmAdsManager::kPlayerItem, 1);
+    OzmAdsManager::inst().RequestRewardAds(ShopRules::kAdvertPlayerPack, 1);
     waitForReplies();
     EXPECT_THAT(answered, ElementsAre(BuyPlayerCard));
 }

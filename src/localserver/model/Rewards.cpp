@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/rules/ItemKinds.hpp"
 #include "localserver/core/World.hpp"
 
 namespace ozm::local {
@@ -9,24 +10,7 @@ namespace {
 
 constexpr int kExpCardBaseId = 998;
 constexpr int kJokerBaseId = 999;
-constexpr int kMostRecoveryItems = 999;
-constexpr int kMostCardExpansions = 14;
-constexpr int kMostCabinetExpansions = 8;
 constexpr int kMostBoxesAtOnce = 100;
-
-// The values of the Item table's column Type that are told apart here.
-constexpr int kTypeEventItem = 26;
-constexpr int kTypeInventory = 27;
-constexpr int kTypeBox = 28;
-constexpr int kTypeBundle = 51;
-
-bool isCard(const sDataItem& item) {
-    return item.szKeyType.ends_with("card");
-}
-
-bool isEquipment(const sDataItem& item) {
-    return item.szKeyType.ends_with("equip");
-}
 
 /// From G3 to G4, each grade G6 percent as likely as the one below.
 int drawGrade(const sDataItem& item, Dice& dice) {
@@ -74,7 +58,7 @@ public:
             giveCards();
         } else if (isEquipment(m_item)) {
             giveEquipment();
-        } else if (m_item.iType == kTypeBox || m_item.iType == kTypeBundle) {
+        } else if (m_item.iType == ItemType::Box || m_item.iType == ItemType::Bundle) {
             unpack();
         } else {
             giveGoods();
@@ -142,7 +126,7 @@ private:
         require(m_amount <= kMostBoxesAtOnce);
         const std::vector<Reward> contents = contentsOf(m_world.tables.GetPackageItem(m_item.iID));
         for (int i = 0; i < m_amount; ++i) {
-            if (m_item.iType == kTypeBox) {
+            if (m_item.iType == ItemType::Box) {
                 giveUnpacked(m_world.dice.pick(contents), MailTitle::Box);
             } else {
                 for (const Reward& content : contents) giveUnpacked(content, MailTitle::Shop);
@@ -164,8 +148,8 @@ private:
         using enum eOzmMSGClubInfo;
         const std::string& kind = m_item.szKeyType;
         if (const auto currency = currencyNamed(kind)) return m_club.earn(*currency, m_amount);
-        if (m_item.iType == kTypeEventItem) return m_club.addItem(m_item.iID, m_amount);
-        if (m_item.iType == kTypeInventory) return stockInventory();
+        if (m_item.iType == ItemType::EventItem) return m_club.addItem(m_item.iID, m_amount);
+        if (m_item.iType == ItemType::Inventory) return stockInventory();
         if (kind == "MP")
             return addUpTo(MatchPointCount, m_amount, kMostRecoveryItems, GrantError::AlreadyMatchPointMax);
         if (kind == "CP") {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/tables/Records.hpp"
+#include "platform/toolkit/widgets/Label.hpp"
+#include "ui/OzmCtrl.hpp"
+
+namespace ozm {
+
+/// One line of a table of rewards: a rank or a level, and the two things that it earns.
+class OzmCtrlItemReward : public OzmCtrl {
+public:
+    /// This form also needs the parts "lblUsedGP", "sprReward1" and "sprCheckMark".
+    void SetData_VIP(const sDataVIP& vip, int clubLevel);
+
+private:
+    Handle<Label> m_lblRank = part("lblRank");
+    Handle<Label> m_lblReward1 = part("lblReward1");
+    Handle<Label> m_lblReward2 = part("lblReward2");
+};
+
+}  // namespace ozm
