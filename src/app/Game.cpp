@@ -8,6 +8,7 @@
 #include "club/missions/install.hpp"
 #include "club/profile/install.hpp"
 #include "club/shop/install.hpp"
+#include "competitions/arcade/install.hpp"
 #include "competitions/hub/install.hpp"
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
@@ -61,6 +62,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installEvents();
     installAssociation();
     installMatchHub();
+    installArcade();
     installFriends();
     installMemos();
     installMailbox();

@@ -12,6 +12,9 @@ public:
     /// Also shows or hides the indicator, eCtrl::PopupAuto, and says so when auto-play ends.
     static void SetAutoEnable(bool bEnable);
 
+    /// The automatic matches still to play.
+    int m_limitCnt = 0;
+
 private:
     bool m_bAutoMatch = false;
 };

@@ -1,6 +1,7 @@
 #include "live/MatchReport.hpp"
 
 #include "foundation/OzmDataManager.hpp"
+#include "foundation/rules/ArcadeRules.hpp"
 #include "foundation/rules/MatchRules.hpp"
 #include "live/OzmLiveManager.hpp"
 #include "live/broadcast/OzmLiveState.hpp"
@@ -10,8 +11,8 @@
 namespace ozm {
 namespace {
 
-constexpr int kMissionsPerStage = 5;
-constexpr int kEventMission = 10;
+using ArcadeRules::kEventMission;
+using ArcadeRules::kMissionsPerStage;
 
 sSavedMatch::Statistics statisticsOf(const sGameState& game, int pair) {
     return {game.iScore[pair],          game.iShootCount[pair],   game.iShootOnTarget[pair],

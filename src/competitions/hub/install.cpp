@@ -20,6 +20,8 @@ void installMatchHub() {
     replies.onSuccess(EventMatchCool).to(&OzmPanelMatch::setEvents);
     replies.onAnyResult(LeagueMatchTeamSearch, InfinityMatchTeamInfo)
         .toShown(&OzmPopupFindOpponent::OnSuccessFindOpponent);
+    replies.onServerFault(LeagueMatchTeamSearch, InfinityMatchTeamInfo)
+        .toShown(&OzmPopupFindOpponent::OnSuccessFindOpponent);
 }
 
 }  // namespace ozm
