@@ -17,7 +17,7 @@ void OzmCtrlItemRankFriend::SetData(const RankedClub& club) {
     m_lblScore->setText(club.score);
 
     const bool isMine = club.id == OzmClubManager::inst().GetMyClubID();
-    m_lblRank->setText(std::to_string(club.rank));
+    m_lblRank->setText(club.rank == 0 ? "-" : std::to_string(club.rank));
     m_lblRank->setStyle(isMine ? "ownRank" : "rank");
     m_sprCheckMark->setAlpha(isMine ? 1 : 0);
     for (int place = 0; const Handle<SceneObject>& trophy : m_trmTropy)

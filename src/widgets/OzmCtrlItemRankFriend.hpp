@@ -9,6 +9,7 @@
 namespace ozm {
 
 struct RankedClub {
+    /// 0 for a club that has none yet.
     int rank = 0;
     int id = 0;
     std::string name;

@@ -15,7 +15,18 @@ std::string grouped(std::string_view number) {
     return OzmGlobal::MakeNumFormat(parseInt(number).value_or(0));
 }
 
+std::string amountOrDash(std::string_view amount, std::string_view currency) {
+    return amount == "0" ? "-" : grouped(amount) + " " + localText("item", currency);
+}
+
 }  // namespace
+
+void OzmCtrlItemReward::SetData_League(const std::string& rank, const std::string& gp,
+                                       const std::string& sp) {
+    m_lblRank->setText(rank);
+    showReward(*m_lblReward1, amountOrDash(gp, "GP"), OzmColorManager::GP);
+    showReward(*m_lblReward2, amountOrDash(sp, "SP"), OzmColorManager::SP);
+}
 
 void OzmCtrlItemReward::SetData_VIP(const sDataVIP& vip, int clubLevel) {
     const Handle<Label> usedGP = part("lblUsedGP");

@@ -9,6 +9,8 @@ namespace ozm {
 /// One line of a table of rewards: a rank or a level, and the two things that it earns.
 class OzmCtrlItemReward : public OzmCtrl {
 public:
+    /// An amount of "0" shows as a dash.
+    void SetData_League(const std::string& rank, const std::string& gp, const std::string& sp);
     /// This form also needs the parts "lblUsedGP", "sprReward1" and "sprCheckMark".
     void SetData_VIP(const sDataVIP& vip, int clubLevel);
 

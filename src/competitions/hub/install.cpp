@@ -3,6 +3,8 @@
 #include "competitions/hub/OzmCtrlPopupCheckMacro.hpp"
 #include "competitions/hub/OzmPanelMatch.hpp"
 #include "competitions/hub/OzmPopupFindOpponent.hpp"
+#include "competitions/seasons/RewardTablesPopup.hpp"
+#include "platform/toolkit/Widgets.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/replies/ReplyRows.hpp"
 #include "ui/OzmCtrlManager.hpp"
@@ -11,6 +13,7 @@
 namespace ozm {
 
 void installMatchHub() {
+    Layouts::current().registerClasses<OzmCtrlItemLeagueList>();
     OzmPanelManager::inst().add<OzmPanelMatch>("competitions/hub");
     OzmCtrlManager::inst().add<OzmCtrlPopupCheckMacro>("competitions/hub");
     OzmCtrlManager::inst().add<OzmPopupFindOpponent>("competitions/hub");
