@@ -211,7 +211,7 @@ void OzmPanelLive::OnClickOption() {
 }
 
 void OzmPanelLive::OnClickGiveup() {
-    if (isInBasicTutorial()) return toast("impossible");
+    if (isInBasicTutorial()) return toast("noGiveupInTutorial");
     OzmCtrlManager::ActivePopup(kGiveupHandle, &object(), ePopupType::Confirm,
                                 localText("popupMsg", "giveup"));
 }
