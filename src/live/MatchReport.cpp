@@ -14,6 +14,8 @@ namespace {
 using ArcadeRules::kEventMission;
 using ArcadeRules::kMissionsPerStage;
 
+}  // namespace
+
 sSavedMatch::Statistics statisticsOf(const sGameState& game, int pair) {
     return {game.iScore[pair],          game.iShootCount[pair],   game.iShootOnTarget[pair],
             game.iFoulCount[pair],      game.iPassAll[pair],      game.iPassSuccess[pair],
@@ -21,8 +23,6 @@ sSavedMatch::Statistics statisticsOf(const sGameState& game, int pair) {
             game.iFreeKicks[pair],      game.iPenaltyKicks[pair], game.iTacklesAll[pair],
             game.iTacklesSuccess[pair], game.iTacklesRate[pair],  game.iIntercepting[pair]};
 }
-
-}  // namespace
 
 sSavedMatch finishedMatch() {
     OzmLiveManager& live = OzmLiveManager::inst();

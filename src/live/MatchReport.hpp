@@ -7,7 +7,10 @@
 namespace ozm {
 
 struct sDataArcadeMission;
+struct sGameState;
 
+/// One side's figures, by its index in the pairs of the game state.
+sSavedMatch::Statistics statisticsOf(const sGameState& game, int pair);
 /// The match whose final whistle has just gone.
 sSavedMatch finishedMatch();
 /// Makes a stored match the present one again, for the screens and requests that follow a result.

@@ -48,6 +48,28 @@ TEST_F(Arcade, ANewClubWinsStageOneAndOpensTheNext) {
     });
 }
 
+TEST_F(Arcade, StartsLikeClockworkMustPassTheNumberCheck) {
+    enter();
+    for (int start = 0; start < 12; ++start) {
+        tap("btnStart");
+        if (shows("keyClear")) break;
+        tap("btnCancel");
+    }
+    const std::string number = textOf("OzmCtrlPopupCheckMacro/lblNumber");
+    tap("key0");
+    tap("key1");
+    key(Key::Escape);
+    tap("key9");
+    tap("keyClear");
+    EXPECT_FALSE(shows("btnYes"));
+
+    tap("key" + number.substr(0, 1));
+    shot(eCtrl::PopupCheckMacro);
+    tap("key" + number.substr(1));
+    waitFor("This match takes 5 match points");
+    EXPECT_FALSE(shows("keyClear"));
+}
+
 TEST_F(Arcade, AutoPlayPlaysThreeMatchesAndDrinksOnceWhenItMust) {
     complete(9);
     editClub(

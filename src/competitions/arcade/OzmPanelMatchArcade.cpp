@@ -18,8 +18,6 @@ using namespace ArcadeRules;
 
 constexpr int kFirstArcadeMission = 5015;
 constexpr int kCompletedMessage = 34;
-/// The opponents' condition on the first steps; on the others it is full.
-constexpr std::array kOpponentCondition{45, 65, 100};
 
 constexpr std::string_view kCountdownRoutine = "StartCoolTime";
 constexpr std::string_view kAutoRoutine = "BeginAutoProcess";
@@ -166,11 +164,10 @@ void OzmPanelMatchArcade::OnClickStart() {
 
 void OzmPanelMatchArcade::SetOpponentTeam(const CMatchAddStatsList& stats) {
     const sDataArcade& team = OzmDataManager::inst().m_mapArcade[selectedStageId()];
-    const int condition = kOpponentCondition[std::min<int>(m_eCurTab, kOpponentCondition.size() - 1)];
     OzmLiveTeam::inst().m_OpponentTeam.isAI = true;
     OzmLiveManager::inst().BeginLiveMode(
         eOzmMatchType::Arcade, stats,
-        generatedClub(team.iID, localText("player", m_curSelected), team.iLevel, condition));
+        arcadeClub(team));
     server().RequestMissionTutorialClear(kFirstArcadeMission);
 
     if (!AutoPlay::IsAutoEnable()) return;

@@ -1,5 +1,9 @@
 #include "competitions/hub/GeneratedClub.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "foundation/rules/ArcadeRules.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/scene/Scene.hpp"
 #include "ui/Texts.hpp"
@@ -12,6 +16,8 @@ namespace {
 using Column = eOzmMSGClubInfo;
 
 constexpr int kLastStyle = 4;
+/// On the arcade's first, its second, and all its other tabs.
+constexpr std::array kArcadeCondition{kGeneratedCondition, 65, 100};
 
 int between(int first, int last) {
     return Scene::current().random().range(first, last + 1);
@@ -39,6 +45,12 @@ CClubInfo generatedClub(int id, const std::string& name, int level, int conditio
     club.set(Column::TeamInstructionAttack, between(0, kLastStyle));
     club.set(Column::TeamInstructionDefense, between(0, kLastStyle));
     return club;
+}
+
+CClubInfo arcadeClub(const sDataArcade& stage) {
+    const int tab = std::clamp<int>(ArcadeRules::tabOf(stage.iID), 0, kArcadeCondition.size() - 1);
+    return generatedClub(stage.iID, localText("player", ArcadeRules::stageOf(stage.iID)), stage.iLevel,
+                         kArcadeCondition[tab]);
 }
 
 CClubInfo generatedNation(int nation, int stage, const sDataAMatch_Coach& coach) {
