@@ -13,7 +13,10 @@ TOP_BUILDING_LEVEL = 60
 STAGES = 50
 
 # The opponents' level at the first and the last stage of each arcade step; the last pair is the event.
-ARCADE_LEVELS = [(1, 18), (19, 37), (38, 56), (57, 75), (76, 95), (96, 125), (126, 170), (5, 70)]
+ARCADE_LEVELS = [(9, 18), (19, 37), (38, 56), (57, 75), (76, 95), (96, 125), (126, 170), (5, 70)]
+# Only the very first stage is lower: against level 1 a club plays with the beginner's bonus, and below level 9
+# the opponents' cards are of grade 1, which a starter deck beats almost every time. See bench/balance.
+OPENING_LEVEL = 1
 # What each association building costs, relative to the others.
 BUILDING_COSTS = [5, 4, 3, 3, 4]
 BUILDINGS = "FootballStadium TrainingCenter TicketOffice HallOfFame ClubOffice"
@@ -54,6 +57,8 @@ def arcade(players):
     for step, (first, last) in enumerate(ARCADE_LEVELS, 1):
         for stage in range(STAGES):
             level = first + (last - first) * stage // (STAGES - 1)
+            if (step, stage) == (1, 0):
+                level = OPENING_LEVEL
             yield step * 1000 + stage, players[stage].name, level, 0, 0
 
 

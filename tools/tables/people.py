@@ -8,7 +8,7 @@ import tsv
 
 ABILITIES = ["Attack", "Defense", "Dribble", "Pass", "Str", "Tech", "Team", "GoalKeeper"]
 # The average of a player's abilities, by grade.
-GRADE_RATINGS = {1: 40, 2: 48, 3: 57, 4: 67, 5: 78, 6: 90}
+GRADE_RATINGS = {1: 40, 2: 52, 3: 60, 4: 68, 5: 78, 6: 90}
 
 
 @dataclass(frozen=True)
