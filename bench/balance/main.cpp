@@ -30,7 +30,7 @@ struct Stretch {
 };
 
 constexpr Stretch kStretches[] = {
-    {"step 1, stages 1-5", 0, 0, 5, 100},   {"step 1, stages 6-20", 0, 5, 15, 30},
+    {"step 1, stages 1-5", 0, 0, 5, 100},    {"step 1, stages 6-20", 0, 5, 15, 30},
     {"step 1, stages 21-50", 0, 20, 30, 30}, {"step 2", 1, 0, kStagesPerTab, 50},
     {"step 7", 6, 0, kStagesPerTab, 50},
 };

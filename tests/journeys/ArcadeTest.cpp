@@ -52,6 +52,7 @@ TEST_F(Arcade, StartsLikeClockworkMustPassTheNumberCheck) {
     enter();
     for (int start = 0; start < 12; ++start) {
         tap("btnStart");
+        wait(2);
         if (shows("keyClear")) break;
         tap("btnCancel");
     }

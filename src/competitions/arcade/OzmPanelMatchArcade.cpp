@@ -165,9 +165,7 @@ void OzmPanelMatchArcade::OnClickStart() {
 void OzmPanelMatchArcade::SetOpponentTeam(const CMatchAddStatsList& stats) {
     const sDataArcade& team = OzmDataManager::inst().m_mapArcade[selectedStageId()];
     OzmLiveTeam::inst().m_OpponentTeam.isAI = true;
-    OzmLiveManager::inst().BeginLiveMode(
-        eOzmMatchType::Arcade, stats,
-        arcadeClub(team));
+    OzmLiveManager::inst().BeginLiveMode(eOzmMatchType::Arcade, stats, arcadeClub(team));
     server().RequestMissionTutorialClear(kFirstArcadeMission);
 
     if (!AutoPlay::IsAutoEnable()) return;
