@@ -1,0 +1,92 @@
+#include "tutorial/Spotlight.hpp"
+
+#include <array>
+#include <ranges>
+
+#include "platform/base/Strings.hpp"
+#include "platform/toolkit/Canvas.hpp"
+#include "platform/toolkit/layout/Attributes.hpp"
+
+namespace ozm {
+namespace {
+
+constexpr float kRingMargin = 5;
+constexpr float kSecondsOfPatience = 12;
+/// Between the bubble and the top or bottom of the screen.
+constexpr float kBubbleMargin = 84;
+
+/// The last name is the object's own; the others are those of any of its ancestors, in order.
+bool hasPath(const SceneObject& object, const std::vector<std::string>& names) {
+    if (object.name() != names.back()) return false;
+    auto wanted = names.rbegin() + 1;
+    for (const SceneObject* above = object.parent(); above && wanted != names.rend();
+         above = above->parent()) {
+        if (above->name() == *wanted) ++wanted;
+    }
+    return wanted == names.rend();
+}
+
+void cover(Widget& widget, const Rect& area) {
+    if (widget.size() != area.size()) {
+        widget.setWidth(std::max(area.width(), 0.0f));
+        widget.setHeight(std::max(area.height(), 0.0f));
+    }
+    widget.moveTo(area.centre());
+}
+
+}  // namespace
+
+Spotlight::Spotlight(Attributes& attributes) {
+    if (std::string path; attributes.read("target", path)) m_target = split(path, '/');
+}
+
+void Spotlight::onEnable() {
+    m_lastTappableTime = scene().time();
+    lateUpdate();
+}
+
+void Spotlight::lateUpdate() {
+    const auto target = findTarget();
+    const Rect hole = target ? target->second : Rect();
+    surround(hole);
+    m_ring->setActive(target.has_value());
+    cover(*m_ring, hole.grown(kRingMargin));
+    keepBubbleClearOf(hole);
+
+    if (target && (target->first->takesPointer() || !target->first->collider))
+        m_lastTappableTime = scene().time();
+    if (m_goOn) m_goOn->setActive(scene().time() - m_lastTappableTime > kSecondsOfPatience);
+}
+
+std::optional<std::pair<Widget*, Rect>> Spotlight::findTarget() const {
+    if (m_target.empty()) return std::nullopt;
+    const std::vector<Canvas::Shown> shown = scene().service<Canvas>().shown();
+    for (const Canvas::Shown& item : shown | std::views::reverse) {
+        const bool isOwn = object().parent()->contains(item.widget->object());
+        if (!isOwn && !item.area.empty() && hasPath(item.widget->object(), m_target))
+            return std::pair(item.widget, item.area);
+    }
+    return std::nullopt;
+}
+
+void Spotlight::surround(const Rect& hole) {
+    const Rect screen = Rect::around({0, 0}, scene().screenSize());
+    cover(*m_blockers[0], {{screen.min.x, hole.max.y}, screen.max});
+    cover(*m_blockers[1], {screen.min, {screen.max.x, hole.min.y}});
+    cover(*m_blockers[2], {{screen.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
+    cover(*m_blockers[3], {{hole.max.x, hole.min.y}, {screen.max.x, hole.max.y}});
+}
+
+void Spotlight::keepBubbleClearOf(const Rect& hole) {
+    const Vec2 size = m_bubble->size();
+    const Vec2 farthest = (scene().screenSize() - size) / 2.0f - Vec2(kRingMargin * 4, kBubbleMargin);
+    const auto hiddenArea = [&](Vec2 centre) {
+        const Rect overlap = Rect::around(centre, size).intersection(hole.grown(kRingMargin));
+        return overlap.empty() ? 0 : overlap.width() * overlap.height();
+    };
+    const std::array places{Vec2(0, -farthest.y), Vec2(0, farthest.y), -farthest,
+                            Vec2(farthest.x, -farthest.y)};
+    m_bubble->moveTo(std::ranges::min(places, {}, hiddenArea));
+}
+
+}  // namespace ozm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/toolkit/Widget.hpp"
+
+namespace ozm {
+
+/// Keeps a guide element on the widget that it is about: the four blockers close round it, the ring lies on
+/// it, and the speech bubble stays clear of it. Layout attribute: `target`, the end of that widget's path.
+/// When a step waits for a tap on something that does not come, it offers "objGoOn" instead.
+class Spotlight : public Component {
+public:
+    explicit Spotlight(Attributes& attributes);
+
+    void onEnable() override;
+    void lateUpdate() override;
+
+private:
+    /// The topmost widget in sight that has the path, and the part of it that shows.
+    std::optional<std::pair<Widget*, Rect>> findTarget() const;
+    void surround(const Rect& hole);
+    void keepBubbleClearOf(const Rect& hole);
+
+    std::vector<std::string> m_target;
+    std::vector<Handle<Widget>> m_blockers = parts("blocker");
+    Handle<Widget> m_ring = part("ring");
+    Handle<Widget> m_bubble = part("bubble");
+    Handle<SceneObject> m_goOn = object().find("objGoOn");
+    float m_lastTappableTime = 0;
+};
+
+}  // namespace ozm
