@@ -1,4 +1,4 @@
-"""The posters of the six competitions, the arcade's banner and the radar of the opponent search.
+"""The posters of the six competitions and the radar of the opponent search.
 
 A poster is 200 by 500 around the origin. Its subject stands in the middle, and its foot is dark for the title.
 """
@@ -143,16 +143,6 @@ def challenge():
     return route + pins + flag + placed(ball(22), -56, 76)
 
 
-def banner():
-    """A floodlit goalmouth, behind the chosen opponent of the arcade."""
-    scenery = "".join(placed(stadium(), x, -30) for x in (-260, 0, 260))
-    net = "".join(f"M{x} -6V72" for x in range(170, 331, 10)) + "".join(f"M160 {y}H340" for y in range(2, 72, 10))
-    goal = faded(line(net, 0.8, WHITE), 0.35) + line("M160 74V-8H340V74", 4, WHITE)
-    save("competitions/banner", "-380 -90 760 190", "\n".join([
-        gradient("sky", (0, "#0d1c38", 1), (0.7, "#24508c", 1)), box(-380, -90, 760, 190, "url(#sky)"),
-        scenery, placed(halo(-90, 150), 250), goal, placed(ball(13), 216, 80)]))
-
-
 def radar():
     rings = line(disc(0, 0, 96) + disc(0, 0, 74) + disc(0, 0, 52) + "M-96 0H96M0 -96V96", 1.5, "#2c4a74")
     clubs = "".join(placed(path("M0 -8L7 -6V1Q7 6 0 9Q-7 6 -7 1V-6Z", color), *polar(distance, angle))
@@ -171,5 +161,4 @@ def draw():
     poster("league", "#170d3a", "#7a48d8", league())
     poster("tournament", "#34170a", "#c8661c", tournament())
     poster("challenge", "#07283e", "#2cb4c8", challenge(), mountains())
-    banner()
     radar()
