@@ -35,6 +35,16 @@ TEST(TextEngine, CaretPositionsCountCharactersInBothDirections) {
     }
 }
 
+TEST(TextEngine, ASharedCharacterIsDrawnInTheFormOfTheLanguage) {
+    PangoTextEngine engine;
+    const auto pixelsIn = [&](HanForms forms) {
+        engine.setHanForms(forms);
+        const auto text = engine.shape({.spans = {{"直"}}});
+        return dynamic_cast<const PaintableText&>(*text).rasterise(1, kWhite).bitmap.pixels;
+    };
+    EXPECT_NE(pixelsIn(HanForms::Japanese), pixelsIn(HanForms::Chinese));
+}
+
 TEST(PictureLibrary, FindsIconsAndFlagsAndNothingElse) {
     PictureLibrary pictures;
     for (const char* name :

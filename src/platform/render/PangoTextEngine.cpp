@@ -15,7 +15,12 @@
 namespace ozm {
 namespace {
 
-constexpr const char* kFamilies = "Inter,Noto Sans Arabic,Noto Sans CJK JP,Noto Sans,sans-serif";
+/// By `HanForms`.
+constexpr const char* kFamilies[] = {
+    "Inter,Noto Sans Arabic,Noto Sans CJK JP,Noto Sans,sans-serif",
+    "Inter,Noto Sans Arabic,Noto Sans CJK SC,Noto Sans,sans-serif",
+    "Inter,Noto Sans Arabic,Noto Sans CJK KR,Noto Sans,sans-serif",
+};
 /// Every text is laid out at this one size and then scaled, so fonts are looked up once for each weight.
 constexpr int kLayoutSize = 32 * PANGO_SCALE;
 /// The same for every script, so that a fallback font does not push lines apart.
@@ -28,9 +33,9 @@ constexpr int kLongestBitmapSide = 4096;
 constexpr int kOversampling = 4;
 constexpr std::size_t kCacheGeneration = 1024;
 
-void setFont(PangoLayout* layout, int weight) {
+void setFont(PangoLayout* layout, HanForms forms, int weight) {
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, kFamilies);
+    pango_font_description_set_family_static(font, kFamilies[static_cast<int>(forms)]);
     pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
     pango_font_description_set_absolute_size(font, kLayoutSize);
     pango_layout_set_font_description(layout, font);
@@ -92,12 +97,12 @@ Bitmap squeezed(const Bitmap& wide) {
 
 class PangoText : public PaintableText {
 public:
-    PangoText(PangoContext* context, const TextBlock& block)
+    PangoText(PangoContext* context, HanForms forms, const TextBlock& block)
         : m_layout(pango_layout_new(context)),
           m_scale(std::max(block.size, kSmallestSize) / kLayoutSize),
           m_hasColouredSpans(
               std::ranges::any_of(block.spans, [](auto& span) { return span.color.has_value(); })) {
-        setFont(m_layout.get(), block.weight);
+        setFont(m_layout.get(), forms, block.weight);
         setSpans(m_layout.get(), block.spans);
         pango_layout_set_alignment(m_layout.get(), toPango(block.align));
         if (block.width > 0) limit(block.width, block.maxLines);
@@ -193,11 +198,18 @@ std::shared_ptr<const ShapedText> PangoTextEngine::shape(const TextBlock& block)
     if (const auto recent = m_recent.find(block); recent != m_recent.end()) return recent->second;
 
     const auto older = m_older.find(block);
-    auto text =
-        older != m_older.end() ? older->second : std::make_shared<PangoText>(m_context->pango.get(), block);
+    auto text = older != m_older.end()
+                    ? older->second
+                    : std::make_shared<PangoText>(m_context->pango.get(), m_hanForms, block);
     if (m_recent.size() >= kCacheGeneration) m_older = std::exchange(m_recent, {});
     m_recent.emplace(block, text);
     return text;
+}
+
+void PangoTextEngine::setHanForms(HanForms forms) {
+    if (std::exchange(m_hanForms, forms) == forms) return;
+    m_recent.clear();
+    m_older.clear();
 }
 
 std::size_t PangoTextEngine::BlockHash::operator()(const TextBlock& block) const {

@@ -30,6 +30,7 @@ public:
 
     /// Equal blocks share one result for as long as they are asked for often.
     std::shared_ptr<const ShapedText> shape(const TextBlock& block) override;
+    void setHanForms(HanForms forms) override;
 
 private:
     struct Context;
@@ -39,6 +40,7 @@ private:
     using Cache = std::unordered_map<TextBlock, std::shared_ptr<const ShapedText>, BlockHash>;
 
     std::unique_ptr<Context> m_context;
+    HanForms m_hanForms = HanForms::Japanese;
     Cache m_recent;
     Cache m_older;
 };

@@ -22,9 +22,15 @@ const std::string& ofCurrentLanguage(const std::vector<std::string>& entries) {
     return entries[language < entries.size() ? language : kEnglish];
 }
 
+HanForms hanFormsOf(eDataString language) {
+    if (language == eDataString::CHN) return HanForms::Chinese;
+    return language == eDataString::KOR ? HanForms::Korean : HanForms::Japanese;
+}
+
 }  // namespace
 
 void OzmLocalLabel::UpdateLocal() {
+    scene().service<TextEngine>().setHanForms(hanFormsOf(OzmDataManager::GetCurrentLang()));
     for (Label* label : object().getAll<Label>(SceneObject::Among::All)) label->refreshText();
 }
 

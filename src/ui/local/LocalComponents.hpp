@@ -11,7 +11,8 @@ namespace ozm {
 // A layout's lists by language are in the order of `eDataString`. One that is too short falls back on
 // English.
 
-/// Renews every label and drop-down at or below its object that shows a text key. The scene's root has one.
+/// Gives the labels and drop-downs at or below its object the language's texts and font. The scene's root
+/// has one.
 class OzmLocalLabel : public OzmLocal {
 public:
     void UpdateLocal() override;

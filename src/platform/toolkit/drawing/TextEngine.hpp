@@ -12,6 +12,9 @@ namespace ozm {
 
 enum class TextAlign { Left, Centre, Right };
 
+/// Chinese, Japanese and Korean share characters, which each of them draws in its own way.
+enum class HanForms { Japanese, Chinese, Korean };
+
 /// A stretch of valid UTF-8 in one colour: its own, or else the colour that the text is drawn in.
 struct TextSpan {
     std::string text;
@@ -55,6 +58,9 @@ public:
     virtual ~TextEngine() = default;
 
     virtual std::shared_ptr<const ShapedText> shape(const TextBlock& block) = 0;
+
+    /// Holds for the texts that are shaped from now on.
+    virtual void setHanForms(HanForms forms) = 0;
 };
 
 }  // namespace ozm

@@ -40,10 +40,15 @@ std::string Label::plainText() const {
 
 void Label::setTextKey(std::string key) {
     m_key = std::move(key);
-    refreshText();
+    lookUpText();
 }
 
 void Label::refreshText() {
+    lookUpText();
+    forgetShapes();
+}
+
+void Label::lookUpText() {
     if (m_key.empty()) return;
     const TextSource* source = scene().findService<TextSource>();
     std::optional<std::string> text = source ? source->find(m_key) : std::nullopt;

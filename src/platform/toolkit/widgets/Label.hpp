@@ -20,7 +20,7 @@ public:
     /// Shows the text of a key ("label/coupon") until `setText`. An unknown key throws.
     void setTextKey(std::string key);
     const std::string& textKey() const { return m_key; }
-    /// Looks the key's text up again, after the language has changed.
+    /// Looks the key's text up again and takes the new font, after the language has changed.
     void refreshText();
 
     Color color() const override { return m_color.value_or(kWhite); }
@@ -38,6 +38,7 @@ private:
     using Shaped = std::shared_ptr<const ShapedText>;
 
     void show(std::string text);
+    void lookUpText();
     void forgetShapes();
     Shaped shape(float fontSize, float width, int lines) const;
     const Shaped& unwrapped();
