@@ -62,6 +62,20 @@ void ServerMyClubDataWith200Cards(benchmark::State& state) {
 }
 BENCHMARK(ServerMyClubDataWith200Cards)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void ServerCupRanking(benchmark::State& state, eOzmMessage message, const Data& data) {
+    ServerOnDisk disk;
+    WireClient client(disk.server.port());
+    client.enter("Onlookers");
+    for (auto _ : state) client.send(message, data);
+    state.SetLabel("target: 20 ms");
+}
+BENCHMARK_CAPTURE(ServerCupRanking, nations, eOzmMessage::ATeamInfo, {})->UseRealTime();
+BENCHMARK_CAPTURE(ServerCupRanking, map, eOzmMessage::InfinityInfo, {})->UseRealTime();
+BENCHMARK_CAPTURE(ServerCupRanking, overall, eOzmMessage::InfinityRankerList, {{"RangeID", 0}, {"RankType", 1}})
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ServerCupRanking, bracket, eOzmMessage::TournamentMatchResultList, {{"TournamentType", 1}})
+    ->UseRealTime();
+
 void ServerFirstStart(benchmark::State& state) {
     for (auto _ : state) ServerOnDisk();
 }

@@ -9,6 +9,7 @@
 #include "club/profile/install.hpp"
 #include "club/shop/install.hpp"
 #include "competitions/arcade/install.hpp"
+#include "competitions/cups/install.hpp"
 #include "competitions/hub/install.hpp"
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
@@ -63,6 +64,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installAssociation();
     installMatchHub();
     installArcade();
+    installCups();
     installFriends();
     installMemos();
     installMailbox();

@@ -14,4 +14,9 @@ inline std::string flagOfCountry(std::string_view code) {
     return "flag/" + (known == "UK" ? "GB" : known);
 }
 
+/// The sprite of a national team or a challenge area, by its nation's number.
+inline std::string flagOfNation(int nation) {
+    return OzmDataManager::GetStringName("flag", nation);
+}
+
 }  // namespace ozm

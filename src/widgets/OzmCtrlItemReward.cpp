@@ -19,6 +19,11 @@ std::string amountOrDash(std::string_view amount, std::string_view currency) {
     return amount == "0" ? "-" : grouped(amount) + " " + localText("item", currency);
 }
 
+/// "200000SP" reads "200,000 SP".
+std::string spaced(std::string_view reward, const std::string& currency) {
+    return grouped(reward.substr(0, reward.find(currency))) + " " + currency;
+}
+
 }  // namespace
 
 void OzmCtrlItemReward::SetData_League(const std::string& rank, const std::string& gp,
@@ -26,6 +31,31 @@ void OzmCtrlItemReward::SetData_League(const std::string& rank, const std::strin
     m_lblRank->setText(rank);
     showReward(*m_lblReward1, amountOrDash(gp, "GP"), OzmColorManager::GP);
     showReward(*m_lblReward2, amountOrDash(sp, "SP"), OzmColorManager::SP);
+}
+
+void OzmCtrlItemReward::SetData_Challenge(const sDataChallengeReward& table, int band) {
+    const Handle<Sprite> picture = part("sprReward1");
+    const bool isHonour = table.szKeyReward1[band].ends_with("HP");
+    const std::string currency = isHonour ? "HP" : "GP";
+
+    m_lblRank->setText(table.szRankName[band]);
+    picture->setSprite("items/Icon_Item_" + currency);
+    showReward(*m_lblReward1, spaced(table.szKeyReward1[band], currency),
+               isHonour ? OzmColorManager::HonorPoints : OzmColorManager::GP);
+    showReward(*m_lblReward2, spaced(table.szKeyReward2[band], "SP"), OzmColorManager::SP);
+}
+
+void OzmCtrlItemReward::SetData_Tour(const sDataTournament& line, int ownRank) {
+    constexpr int kLowestRewardedRank = 32;
+    const Handle<Sprite> picture = part("sprReward1");
+    const Handle<Widget> checkMark = part("sprCheckMark");
+
+    m_lblRank->setText(line.szRank);
+    picture->setSprite("items/Icon_Item_" + line.szKeyRewardItem);
+    showReward(*m_lblReward1, localText("item", line.szKeyRewardItem) + " " + line.szKeyRewardCount,
+               OzmColorManager::Item);
+    showReward(*m_lblReward2, amountOrDash(line.szKeyRewardSP, "SP"), OzmColorManager::SP);
+    checkMark->setAlpha(std::min(ownRank, kLowestRewardedRank) == line.iRank ? 1 : 0);
 }
 
 void OzmCtrlItemReward::SetData_VIP(const sDataVIP& vip, int clubLevel) {

@@ -11,6 +11,10 @@ class OzmCtrlItemReward : public OzmCtrl {
 public:
     /// An amount of "0" shows as a dash.
     void SetData_League(const std::string& rank, const std::string& gp, const std::string& sp);
+    /// These two also need the part "sprReward1".
+    void SetData_Challenge(const sDataChallengeReward& table, int band);
+    /// Shows the part "sprCheckMark" on the line of the own rank, which is 0 outside this tournament.
+    void SetData_Tour(const sDataTournament& line, int ownRank);
     /// This form also needs the parts "lblUsedGP", "sprReward1" and "sprCheckMark".
     void SetData_VIP(const sDataVIP& vip, int clubLevel);
 

@@ -8,11 +8,11 @@ INK = "#10141f"
 LIGHT, SHADE, DEEP = "#fff", "#d3d6dc", "#a4a9b4"
 
 
-def save(name, view_box, body):
+def save(name, view_box, body, script="make.py"):
     file = ART / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view_box}">\n'
-                    f"<!-- Drawn by tools/art/make.py. -->\n{body}\n</svg>\n")
+                    f"<!-- Drawn by tools/art/{script}. -->\n{body}\n</svg>\n")
 
 
 def path(outline, fill=None):

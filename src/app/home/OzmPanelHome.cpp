@@ -4,6 +4,7 @@
 
 #include "club/events/OzmCtrlPopupDailyCheck.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
+#include "competitions/cups/ChallengePopups.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
@@ -149,6 +150,7 @@ Routine OzmPanelHome::showOpeningPopups() {
 
     // The seasons' results were asked for only a moment ago.
     co_await untilAnswered();
+    co_await showSeasonResult<OzmCtrlPopupInfinityResult>(&cNewInfinitySeason);
     co_await askForReview();
 }
 
