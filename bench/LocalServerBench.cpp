@@ -71,7 +71,8 @@ void ServerCupRanking(benchmark::State& state, eOzmMessage message, const Data& 
 }
 BENCHMARK_CAPTURE(ServerCupRanking, nations, eOzmMessage::ATeamInfo, {})->UseRealTime();
 BENCHMARK_CAPTURE(ServerCupRanking, map, eOzmMessage::InfinityInfo, {})->UseRealTime();
-BENCHMARK_CAPTURE(ServerCupRanking, overall, eOzmMessage::InfinityRankerList, {{"RangeID", 0}, {"RankType", 1}})
+BENCHMARK_CAPTURE(ServerCupRanking, overall, eOzmMessage::InfinityRankerList,
+                  {{"RangeID", 0}, {"RankType", 1}})
     ->UseRealTime();
 BENCHMARK_CAPTURE(ServerCupRanking, bracket, eOzmMessage::TournamentMatchResultList, {{"TournamentType", 1}})
     ->UseRealTime();

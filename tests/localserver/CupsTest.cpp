@@ -22,7 +22,8 @@ protected:
     int mails() {
         player.call(MyClubInfo);
         return withClub([](Club& club) {
-            return club.world().db.value("SELECT count(*) FROM mail WHERE ClubID = ? AND Title IN (15, 16)", club.id());
+            return club.world().db.value("SELECT count(*) FROM mail WHERE ClubID = ? AND Title IN (15, 16)",
+                                         club.id());
         });
     }
 };
@@ -96,8 +97,9 @@ TEST_F(Cups, ARefusedEntryCostsNothing) {
 
     server.skip(30 * kDay);
     EXPECT_EQ(mails(), 1);
-    server.sql("INSERT INTO tournament_entry (ClubID, Type, Edition, Strength) "
-               "SELECT ID, 1, (SELECT Edition + 360 FROM tournament_entry), 1 FROM club LIMIT 1024");
+    server.sql(
+        "INSERT INTO tournament_entry (ClubID, Type, Edition, Strength) "
+        "SELECT ID, 1, (SELECT Edition + 360 FROM tournament_entry), 1 FROM club LIMIT 1024");
     EXPECT_EQ(enter(1), Error::TournamentJoin_JoinPlayerFull);
     EXPECT_EQ(mails(), 1);
 }
@@ -111,7 +113,8 @@ TEST_F(Cups, EachWinnerOfTheBracketMovesOnToTheNextRound) {
         const auto& tie = slots[slot];
         const auto winner = tie[HomeScore].integer() > tie[AwayScore].integer() ? HomeClubID : AwayClubID;
         EXPECT_NE(tie[HomeScore].integer(), tie[AwayScore].integer());
-        EXPECT_EQ(slots[8 + slot / 2][slot % 2 == 0 ? HomeClubID : AwayClubID].integer(), tie[winner].integer());
+        EXPECT_EQ(slots[8 + slot / 2][slot % 2 == 0 ? HomeClubID : AwayClubID].integer(),
+                  tie[winner].integer());
     }
 }
 

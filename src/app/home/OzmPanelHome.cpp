@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "club/events/OzmCtrlPopupDailyCheck.hpp"
-#include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "competitions/cups/ChallengePopups.hpp"
+#include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "tutorial/OzmTutorialManager.hpp"

@@ -24,7 +24,8 @@ std::string resultText(const CChallengeNewSeason& season, int streakRank, int wi
 
 std::string rewardText(int group, std::size_t streakBand, std::size_t winBand) {
     const sDataChallengeReward table = OzmDataManager::inst().GetChallengeGroupReward(group);
-    return formatText("{0} / {1}", streakBand < table.szKeyReward1.size() ? table.szKeyReward1[streakBand] : "-",
+    return formatText("{0} / {1}",
+                      streakBand < table.szKeyReward1.size() ? table.szKeyReward1[streakBand] : "-",
                       winBand < table.szKeyReward2.size() ? table.szKeyReward2[winBand] : "-");
 }
 
@@ -35,8 +36,9 @@ void listChallengeRankers(OzmCtrlList& list, const CChallengeRankerList& rankers
     list.DeleteAllItem();
     for (const CChallengeRanker& ranker : rankers) {
         list.add<OzmCtrlItemRankFriend>(ranker.integer(ClubID))
-            .SetData({ranker.integer(Rank), ranker.integer(ClubID), ranker.text(ClubName), ranker.text(ClubNation),
-                      ranker.integer(ClubLevel), ranker.integer(Emblem), ranker.text(Count)});
+            .SetData({ranker.integer(Rank), ranker.integer(ClubID), ranker.text(ClubName),
+                      ranker.text(ClubNation), ranker.integer(ClubLevel), ranker.integer(Emblem),
+                      ranker.text(Count)});
     }
 }
 
@@ -94,7 +96,8 @@ void OzmCtrlPopupInfinityResult::SetPopup(const CChallengeNewSeason& season, int
     const int winRank = season.integer(SeasonWinRank);
     const int streakTotalRank = season.integer(SeasonMaxCountTotalRank);
     const int winTotalRank = season.integer(SeasonWinTotalRank);
-    m_lblSeason->setText(formatText("{0} {1} {2}", seasonName(season.integer(SeasonYear), season.integer(SeasonRound)),
+    m_lblSeason->setText(formatText("{0} {1} {2}",
+                                    seasonName(season.integer(SeasonYear), season.integer(SeasonRound)),
                                     localText("group", groupRangeOf(area)),
                                     highlighted(localText("panel", toInt(eOzmPanel::MatchChallenge)))));
     m_lblRank->setText(std::to_string(streakTotalRank));

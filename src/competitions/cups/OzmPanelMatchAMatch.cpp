@@ -94,8 +94,9 @@ void OzmPanelMatchAMatch::showRankers(const CATeamRankerList& rankers) {
     for (int index = 0; index < rankers.size() - 1; ++index) {
         const CATeamRanker& ranker = rankers[index];
         auto& row = m_ctrlView->add<OzmCtrlItemRankFriend>(ranker.integer(ClubID));
-        row.SetData({ranker.integer(Rank), ranker.integer(ClubID), ranker.text(ClubName), ranker.text(ClubNation),
-                     ranker.integer(ClubLevel), ranker.integer(Emblem), winsOf(ranker)});
+        row.SetData({ranker.integer(Rank), ranker.integer(ClubID), ranker.text(ClubName),
+                     ranker.text(ClubNation), ranker.integer(ClubLevel), ranker.integer(Emblem),
+                     winsOf(ranker)});
         if (ranker.integer(Rank) > kPodiumPlaces)
             row.object().find("emblem")->scale = {kLesserEmblemScale, kLesserEmblemScale, 1};
     }
@@ -122,8 +123,9 @@ void OzmPanelMatchAMatch::OnClickSelectNation(int index) {
 
 void OzmPanelMatchAMatch::OnClickStart() {
     if (!selectedTeam()) return;
-    KickOff::ask({eOzmMatchPointDecrement::AMatch, eOzmMatchConditionDecrement::AMatch},
-                 [nation = nationOf(*selectedTeam())] { OzmWebServer::inst().RequestATeamMatchTeamInfo(nation); });
+    KickOff::ask(
+        {eOzmMatchPointDecrement::AMatch, eOzmMatchConditionDecrement::AMatch},
+        [nation = nationOf(*selectedTeam())] { OzmWebServer::inst().RequestATeamMatchTeamInfo(nation); });
 }
 
 void OzmPanelMatchAMatch::SetOpponentTeam(const CMatchAddStatsList& stats) {

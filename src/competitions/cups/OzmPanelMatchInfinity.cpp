@@ -62,6 +62,7 @@ OzmPanelMatchInfinity::OzmPanelMatchInfinity() {
 
 void OzmPanelMatchInfinity::onEnable() {
     OzmPanel::onEnable();
+    m_tabsSort->show(static_cast<int>(m_sortPos));
     resetCells();
     OzmWebServer::inst().RequestInfinityInfo();
 }

@@ -7,6 +7,7 @@
 #include "server/records/ClubRecords.hpp"
 #include "server/records/MatchRecords.hpp"
 #include "ui/OzmPanel.hpp"
+#include "ui/controls/OzmTabRow.hpp"
 #include "ui/eOzmPanel.hpp"
 #include "ui/lists/OzmCtrlList.hpp"
 
@@ -52,6 +53,7 @@ private:
     Handle<Sprite> m_sprSelected = part("sprSelected");
     Handle<Label> m_lblTitle = part("lblTitle");
     Handle<Label> m_lblRankType = part("lblRankType");
+    Handle<OzmTabRow> m_tabsSort = part("sort");
     Handle<OzmCtrlList> m_ctrlView = part("rankers");
     Handle<Button> m_btnJoin = part("btnJoin");
     Handle<SceneObject> m_btnStart = part("btnStart");

@@ -103,9 +103,10 @@ void OzmPanelMatchTournament::OnClickJoin(eOzmTournamentType type) {
         return OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm,
                                            localText("popupMsg", "notEnoughSP"));
     }
-    OzmCtrlManager::ActivePopup(kJoinHandle, &object(), ePopupType::KickOff,
-                                localText("popupMsg", "startMatch", toInt(eOzmMatchPointDecrement::Tournament),
-                                          toInt(eOzmMatchConditionDecrement::Tournament)));
+    OzmCtrlManager::ActivePopup(
+        kJoinHandle, &object(), ePopupType::KickOff,
+        localText("popupMsg", "startMatch", toInt(eOzmMatchPointDecrement::Tournament),
+                  toInt(eOzmMatchConditionDecrement::Tournament)));
 }
 
 void OzmPanelMatchTournament::OnPopupOK() {

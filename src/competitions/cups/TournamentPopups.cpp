@@ -58,7 +58,8 @@ void OzmCtrlItemTourVS::SetEnable(bool bEnable, bool bWinner) {
 void OzmCtrlPopupTourVS::SetPopup(eOzmTournamentType type) {
     open();
     OnSetList({});
-    for (int index = 0; const Handle<SceneObject>& trophy : m_sprTropy) trophy->setActive(index++ == toInt(type));
+    for (int index = 0; const Handle<SceneObject>& trophy : m_sprTropy)
+        trophy->setActive(index++ == toInt(type));
     OzmWebServer::inst().RequestTournamentMatchResultList(type);
 }
 
@@ -93,7 +94,8 @@ void OzmCtrlPopupRewardTour::OnClickTourType(eOzmTournamentType type) {
     const auto& lines = OzmDataManager::inst().m_listTour.rows();
     for (int index = 0; index < std::ssize(lines); ++index) {
         if (lines[index].iType == toInt(type))
-            m_ctrlView->add<OzmCtrlItemReward>(index).SetData_Tour(lines[index], m_myJoin == type ? m_myRank : 0);
+            m_ctrlView->add<OzmCtrlItemReward>(index).SetData_Tour(lines[index],
+                                                                   m_myJoin == type ? m_myRank : 0);
     }
 }
 

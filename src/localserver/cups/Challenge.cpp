@@ -82,8 +82,12 @@ void describeLeader(World& world, Row<eOzmMSGChallengeAreaInfo>& row, eOzmMSGCha
                     const std::vector<Entrant>& ranking, RankType type) {
     if (ranking.empty()) return;
     const Club club = world.club(ranking.front().clubId);
-    const Value cells[] = {club.id(),    club.name(),                 club.text(ClubColumn::Nation),
-                           club.level(), ranking.front().count(type), club.get(ClubColumn::TeamEmblem)};
+    const Value cells[] = {club.id(),
+                           club.name(),
+                           club.text(ClubColumn::Nation),
+                           club.level(),
+                           ranking.front().count(type),
+                           club.get(ClubColumn::TeamEmblem)};
     for (int index = 0; const Value& cell : cells) row[columnAfter(first, index++)] = cell;
 }
 
@@ -127,7 +131,8 @@ void rankerList(Call& call) {
 void joinArea(Call& call) {
     const int area = call.data.integer("JoinAreaID");
     require(!isOff(call.club), Error::InfinityAreaJoin_ComingSoonNewInfinitySeason);
-    require(call.tables.m_mapChallenge.contains(area) && OzmGlobal::isChallengeAreaOpen(area, call.club.level()));
+    require(call.tables.m_mapChallenge.contains(area) &&
+            OzmGlobal::isChallengeAreaOpen(area, call.club.level()));
     require(entryOf(call.club).area == 0);
     call.db.run("INSERT INTO challenge_entry (ClubID, Season, AreaID) VALUES (?, ?, ?)", call.club.id(),
                 seasonNow(call.club), area);
@@ -139,8 +144,8 @@ void joinArea(Call& call) {
 std::optional<int> nextRival(const Club& club, const Entry& entry) {
     std::vector<Entrant> rivals = ChallengeStandings(club.world(), seasonNow(club)).within(entry.area);
     std::erase_if(rivals, [&](const Entrant& rival) { return rival.clubId == club.id(); });
-    std::ranges::stable_sort(rivals, {},
-                             [](const Entrant& rival) { return std::pair(rival.isComputer, rival.strength); });
+    std::ranges::stable_sort(
+        rivals, {}, [](const Entrant& rival) { return std::pair(rival.isComputer, rival.strength); });
     if (entry.streak >= std::ssize(rivals)) return std::nullopt;
 
     const Entrant& rival = rivals[entry.streak];
@@ -167,8 +172,9 @@ MatchTerms admit(Club& club, int opponentId) {
     const Entry entry = entryOf(club);
     require(!entry.closed && entry.opponentId != 0 && opponentId == entry.opponentId);
 
-    club.world().db.run("UPDATE challenge_entry SET OpponentID = 0, Playing = 1 WHERE ClubID = ? AND Season = ?",
-                        club.id(), seasonNow(club));
+    club.world().db.run(
+        "UPDATE challenge_entry SET OpponentID = 0, Playing = 1 WHERE ClubID = ? AND Season = ?", club.id(),
+        seasonNow(club));
     if (opponentId != entry.area) return termsAgainst(club.world().club(opponentId), kCost, kFatigue);
     return {.matchPoints = toInt(kCost),
             .conditionPoints = toInt(kFatigue),
@@ -180,9 +186,10 @@ MatchTerms admit(Club& club, int opponentId) {
 void settle(Club& club, const Match& match) {
     Database& db = club.world().db;
     if (match.won()) {
-        db.run("UPDATE challenge_entry SET Playing = 0, Wins = Wins + 1, Streak = Streak + 1, "
-               "BestStreak = max(BestStreak, Streak + 1) WHERE ClubID = ? AND Playing",
-               club.id());
+        db.run(
+            "UPDATE challenge_entry SET Playing = 0, Wins = Wins + 1, Streak = Streak + 1, "
+            "BestStreak = max(BestStreak, Streak + 1) WHERE ClubID = ? AND Playing",
+            club.id());
     } else {
         db.run("UPDATE challenge_entry SET Playing = 0, Streak = 0 WHERE ClubID = ? AND Playing", club.id());
     }
@@ -208,9 +215,10 @@ void closeSeason(Club& club, int season, int area) {
     const int winTotalRank = standings.rankOf(club.id(), kWholeMap, RankType::Wins);
     const int streakRank = standings.rankOf(club.id(), groupRangeOf(area), RankType::Streak);
     const int streakTotalRank = standings.rankOf(club.id(), kWholeMap, RankType::Streak);
-    club.world().db.run("UPDATE challenge_entry SET Closed = 1, Playing = 0, WinRank = ?, WinTotalRank = ?, "
-                        "StreakRank = ?, StreakTotalRank = ? WHERE ClubID = ? AND Season = ?",
-                        winRank, winTotalRank, streakRank, streakTotalRank, club.id(), season);
+    club.world().db.run(
+        "UPDATE challenge_entry SET Closed = 1, Playing = 0, WinRank = ?, WinTotalRank = ?, "
+        "StreakRank = ?, StreakTotalRank = ? WHERE ClubID = ? AND Season = ?",
+        winRank, winTotalRank, streakRank, streakTotalRank, club.id(), season);
     if (winRank == 0) return;
 
     using OzmGlobal::challengeGroupRewardBand, OzmGlobal::challengeOverallRewardBand;
@@ -222,10 +230,10 @@ void closeSeason(Club& club, int season, int area) {
 
 void closePastSeasons(Club& club) {
     World& world = club.world();
-    for (const auto& [season, area] : world.db.all<int, int>(
-             "SELECT Season, AreaID FROM challenge_entry "
-             "WHERE ClubID = ? AND NOT Closed AND Season < iif(Playing, ?, ?)",
-             club.id(), Calendar::season(world.now - kLastMatchGrace), seasonNow(club))) {
+    for (const auto& [season, area] :
+         world.db.all<int, int>("SELECT Season, AreaID FROM challenge_entry "
+                                "WHERE ClubID = ? AND NOT Closed AND Season < iif(Playing, ?, ?)",
+                                club.id(), Calendar::season(world.now - kLastMatchGrace), seasonNow(club))) {
         closeSeason(club, season, area);
     }
 }
@@ -248,8 +256,9 @@ void newSeasonAlarm(Call& call) {
 std::tuple<int, int> lastSeasonRanks(const Club& club) {
     return club.world()
         .db
-        .first<int, int>("SELECT StreakRank, StreakTotalRank FROM challenge_entry WHERE ClubID = ? AND Season = ?",
-                         club.id(), seasonNow(club) - 1)
+        .first<int, int>(
+            "SELECT StreakRank, StreakTotalRank FROM challenge_entry WHERE ClubID = ? AND Season = ?",
+            club.id(), seasonNow(club) - 1)
         .value_or(std::tuple(0, 0));
 }
 

@@ -53,7 +53,8 @@ int totalWins(const Club& club) {
 /// 0 for a club without a win. Clubs with equally many share a rank.
 int rankOf(const Club& club) {
     const int wins = totalWins(club);
-    return wins == 0 ? 0 : 1 + club.world().db.value("SELECT count(*) FROM national_total WHERE Wins > ?", wins);
+    return wins == 0 ? 0
+                     : 1 + club.world().db.value("SELECT count(*) FROM national_total WHERE Wins > ?", wins);
 }
 
 /// The best clubs, and last the caller's own.
@@ -94,8 +95,9 @@ MatchTerms admit(Club& club, int nation) {
 
 void settle(Club& club, const Match& match) {
     if (!match.won()) return;
-    club.world().db.run("INSERT INTO national_record VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET Wins = Wins + 1",
-                        club.id(), match.opponentId);
+    club.world().db.run(
+        "INSERT INTO national_record VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET Wins = Wins + 1", club.id(),
+        match.opponentId);
     sendMail(club, {MailTitle::NationalMatch, kItemGP, CupRules::kNationalWinGP});
 }
 

@@ -33,12 +33,14 @@ constexpr const char* kTables = R"(
 )";
 
 Edition namedEdition(const Call& call) {
-    return Edition::at(call.data.choice("TournamentType", Type::Tournament512, Type::Tournament1024), call.now);
+    return Edition::at(call.data.choice("TournamentType", Type::Tournament512, Type::Tournament1024),
+                       call.now);
 }
 
 bool hasEntered(const Club& club, const Edition& edition) {
-    return club.world().db.exists("SELECT 1 FROM tournament_entry WHERE Type = ? AND Edition = ? AND ClubID = ?",
-                                  edition.type, edition.number, club.id());
+    return club.world().db.exists(
+        "SELECT 1 FROM tournament_entry WHERE Type = ? AND Edition = ? AND ClubID = ?", edition.type,
+        edition.number, club.id());
 }
 
 /// The three columns from `first` on: id, name and nation.
@@ -64,7 +66,8 @@ Row<Info> infoOf(const Club& club, Type type) {
     row[Info::Type] = type;
     row[Info::Open] = edition.phase(world.now);
     row[Info::Join] = isEntered;
-    for (const Info text : {Info::MatchClubName, Info::MatchClubNation, Info::WinnerClubName, Info::WinnerClubNation})
+    for (const Info text :
+         {Info::MatchClubName, Info::MatchClubNation, Info::WinnerClubName, Info::WinnerClubNation})
         row[text] = "";
 
     // While entries are taken, the bracket on show is that of the edition before, which is decided.
@@ -80,7 +83,8 @@ Row<Info> infoOf(const Club& club, Type type) {
 }
 
 void info(Call& call) {
-    call.reply.set(std::vector{infoOf(call.club, Type::Tournament512), infoOf(call.club, Type::Tournament1024)});
+    call.reply.set(
+        std::vector{infoOf(call.club, Type::Tournament512), infoOf(call.club, Type::Tournament1024)});
 }
 
 void join(Call& call) {
@@ -89,18 +93,19 @@ void join(Call& call) {
     Club& club = call.club;
     require(edition.phase(call.now) == Phase::Registration, Error::TournamentJoin_IsNotTournamentMatchTime);
     require(!hasEntered(club, edition), Error::TournamentJoin_AlreadyTournamentJoin);
-    require(!call.db.exists("SELECT 1 FROM tournament_entry WHERE ClubID = ? AND Rank = 0 AND Type != ?", club.id(),
-                            edition.type),
+    require(!call.db.exists("SELECT 1 FROM tournament_entry WHERE ClubID = ? AND Rank = 0 AND Type != ?",
+                            club.id(), edition.type),
             Error::TournamentJoin_AlreadyAnotherTournamentJoin);
-    require(call.db.value("SELECT count(*) FROM tournament_entry WHERE Type = ? AND Edition = ?", edition.type,
-                          edition.number) < edition.clubs(),
+    require(call.db.value("SELECT count(*) FROM tournament_entry WHERE Type = ? AND Edition = ?",
+                          edition.type, edition.number) < edition.clubs(),
             Error::TournamentJoin_JoinPlayerFull);
-    club.pay(Currency::SP, OzmGlobal::m_tournamentSP[toInt(edition.type)], Error::TournamentJoin_IsNotEnoughSP);
+    club.pay(Currency::SP, OzmGlobal::m_tournamentSP[toInt(edition.type)],
+             Error::TournamentJoin_IsNotEnoughSP);
     require(club.points(Points::Match) >= kMatchPoints, Error::TournamentJoin_IsNotEnoughMatchPoint);
 
     club.spend(Points::Match, kMatchPoints);
-    call.db.run("INSERT INTO tournament_entry (ClubID, Type, Edition, Strength) VALUES (?, ?, ?, ?)", club.id(),
-                edition.type, edition.number, club.strength());
+    call.db.run("INSERT INTO tournament_entry (ClubID, Type, Edition, Strength) VALUES (?, ?, ?, ?)",
+                club.id(), edition.type, edition.number, club.strength());
     club.did({Deed::TournamentEntered});
     call.reply.set(club.info());
 }
@@ -147,7 +152,8 @@ void mailPrize(Club& club, Type type, int rank) {
 
     const int item = prize->szKeyRewardItem == "GP" ? kItemGP : kItemTP;
     sendMail(club, {MailTitle::Tournament, item, std::stoi(prize->szKeyRewardCount)});
-    if (const int sp = std::stoi(prize->szKeyRewardSP); sp > 0) sendMail(club, {MailTitle::Tournament, kItemSP, sp});
+    if (const int sp = std::stoi(prize->szKeyRewardSP); sp > 0)
+        sendMail(club, {MailTitle::Tournament, kItemSP, sp});
 }
 
 void awardPrizes(Club& club) {
@@ -168,14 +174,17 @@ void awardPrizes(Club& club) {
 
 void summarize(Club& club, Row<eOzmMSGHomeTournamentInfo>& row) {
     const Row<Info> whole = infoOf(club, static_cast<Type>(row[eOzmMSGHomeTournamentInfo::Type].integer()));
-    row = {whole[Info::Type], whole[Info::Open],         whole[Info::Join],           whole[Info::Round],
-           whole[Info::Rank], whole[Info::WinnerClubID], whole[Info::WinnerClubName], whole[Info::WinnerClubNation]};
+    row = {whole[Info::Type],           whole[Info::Open],
+           whole[Info::Join],           whole[Info::Round],
+           whole[Info::Rank],           whole[Info::WinnerClubID],
+           whole[Info::WinnerClubName], whole[Info::WinnerClubNation]};
 }
 
 void reportLastRanks(Club& club, Row<eOzmMSGLastSeasonRankInfo>& row) {
     for (const Type type : {Type::Tournament512, Type::Tournament1024}) {
         row[columnAfter(eOzmMSGLastSeasonRankInfo::Tournament512Rank, toInt(type))] = club.world().db.value(
-            "SELECT Rank FROM tournament_entry WHERE ClubID = ? AND Type = ? AND Rank > 0 ORDER BY ID DESC LIMIT 1",
+            "SELECT Rank FROM tournament_entry WHERE ClubID = ? AND Type = ? AND Rank > 0 ORDER BY ID DESC "
+            "LIMIT 1",
             club.id(), type);
     }
 }
