@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/OzmGlobal.hpp"
+#include "foundation/rules/Constants.hpp"
+#include "foundation/rules/Formulas.hpp"
 #include "localserver/core/Call.hpp"
 #include "localserver/cups/ChallengeStandings.hpp"
 #include "localserver/match/Opponents.hpp"

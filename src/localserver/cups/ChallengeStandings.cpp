@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "foundation/OzmGlobal.hpp"
+#include "foundation/rules/Constants.hpp"
 #include "localserver/core/World.hpp"
 
 namespace ozm::local {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/OzmGlobal.hpp"
+#include "foundation/rules/Constants.hpp"
 #include "localserver/core/Call.hpp"
 #include "localserver/cups/Knockout.hpp"
 #include "localserver/model/Mail.hpp"
