@@ -79,8 +79,46 @@ BENCHMARK_CAPTURE(ServerCupRanking, bracket, eOzmMessage::TournamentMatchResultL
 
 void ServerFirstStart(benchmark::State& state) {
     for (auto _ : state) ServerOnDisk();
+    state.SetLabel("target: 2 s");
 }
 BENCHMARK(ServerFirstStart)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A club that plays in the league and in the world ranking.
+WireClient competitor(LocalServer& server) {
+    WireClient client(server.port());
+    client.enter("Competitors");
+    server.setLevel(client.clubId, 30);
+    client.call(eOzmMessage::LeagueJoin);
+    return client;
+}
+
+void SeasonsCatchUpAfter30Days(benchmark::State& state) {
+    ServerOnDisk disk;
+    WireClient client = competitor(disk.server);
+    for (auto _ : state) {
+        disk.server.skip(30 * kDay);
+        client.send(eOzmMessage::HomeInfo);
+    }
+    state.SetLabel("target: 1 s");
+}
+BENCHMARK(SeasonsCatchUpAfter30Days)->UseRealTime()->Iterations(14)->Unit(benchmark::kMillisecond);
+
+void SeasonRanking(benchmark::State& state, eOzmMessage message, const Data& data) {
+    ServerOnDisk disk;
+    WireClient client = competitor(disk.server);
+    for (auto _ : state) {
+        if (client.send(message, data) != kOk) state.SkipWithError("refused");
+    }
+    state.SetLabel("target: 20 ms");
+}
+#define OZM_RANKING_BENCHMARK(message, ...)                                            \
+    BENCHMARK_CAPTURE(SeasonRanking, message, eOzmMessage::message, Data{__VA_ARGS__}) \
+        ->UseRealTime()                                                                \
+        ->Unit(benchmark::kMillisecond)
+OZM_RANKING_BENCHMARK(TQLeagueClubList, {"League", 1}, {"Group", 1}, {"Daily", 7});
+OZM_RANKING_BENCHMARK(TQLeaguePlayerRecordList, {"RecordType", 0});
+OZM_RANKING_BENCHMARK(LeagueRankerList, {"RankerType", 1});
+OZM_RANKING_BENCHMARK(LeaguePlayerRecordList, {"RecordType", 0});
 
 }  // namespace
 }  // namespace ozm::local

@@ -11,6 +11,8 @@
 #include "competitions/arcade/install.hpp"
 #include "competitions/cups/install.hpp"
 #include "competitions/hub/install.hpp"
+#include "competitions/league/install.hpp"
+#include "competitions/ranking/install.hpp"
 #include "development/detail/install.hpp"
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
@@ -63,6 +65,8 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installEvents();
     installAssociation();
     installMatchHub();
+    installLeague();
+    installWorldRanking();
     installArcade();
     installCups();
     installFriends();

@@ -9,6 +9,7 @@ namespace ozm {
 /// The platform's achievements are known by their numbers alone.
 enum class eOzmGPGSAchievement {
     Achievement1 = 0,
+    Achievement4 = 3,
     Achievement17 = 16,
     Achievement18,
     Achievement20 = 19,

@@ -24,4 +24,11 @@ void OzmCtrlItemRankFriend::SetData(const RankedClub& club) {
         trophy->setActive(++place == club.rank);
 }
 
+void OzmCtrlItemRankFriend::setGoals(int goals, int conceded) {
+    const Handle<Label> lblGoal = part("lblGoal");
+    const Handle<Label> lblLost = part("lblLost");
+    lblGoal->setText(std::to_string(goals));
+    lblLost->setText(std::to_string(conceded));
+}
+
 }  // namespace ozm

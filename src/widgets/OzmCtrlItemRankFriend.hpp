@@ -24,6 +24,8 @@ struct RankedClub {
 class OzmCtrlItemRankFriend : public OzmCtrl {
 public:
     void SetData(const RankedClub& club);
+    /// For a row that has the parts "lblGoal" and "lblLost".
+    void setGoals(int goals, int conceded);
 
 private:
     Handle<OzmCtrlEmblem> m_ctrlEmblem = part("emblem");

@@ -5,10 +5,12 @@ import club
 import competitions
 import emblems
 import kits
+import leagues
 import slots
 
 club.draw()
 competitions.draw()
 emblems.draw()
 kits.draw()
+leagues.draw()
 slots.draw()

@@ -4,6 +4,8 @@
 
 #include "club/events/OzmCtrlPopupDailyCheck.hpp"
 #include "competitions/cups/ChallengePopups.hpp"
+#include "competitions/league/LeaguePopups.hpp"
+#include "competitions/ranking/RankingPopups.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -150,6 +152,8 @@ Routine OzmPanelHome::showOpeningPopups() {
 
     // The seasons' results were asked for only a moment ago.
     co_await untilAnswered();
+    co_await showSeasonResult<OzmCtrlPopupTQLeagueResult>(&cNewTQSeason);
+    co_await showSeasonResult<OzmCtrlPopupWorldRankingResult>(&cNewSeason);
     co_await showSeasonResult<OzmCtrlPopupInfinityResult>(&cNewInfinitySeason);
     co_await askForReview();
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/tables/Records.hpp"
 #include "platform/toolkit/widgets/Label.hpp"
+#include "platform/toolkit/widgets/Sprite.hpp"
 #include "ui/OzmCtrlPopup.hpp"
 #include "ui/lists/OzmCtrlList.hpp"
 
@@ -15,12 +16,14 @@ class OzmCtrlItemLeagueList : public OzmCtrl {
 public:
     void SetData(const sDataLumenLeague& data, bool bIsMyLumenLeague);
     void SetData_Challenge(const sDataChallengeReward& data, bool bIsMyArea);
+    void setBadge(const std::string& sprite) { m_sprBadge->setSprite(sprite); }
 
 private:
     void show(const std::string& title, bool isMine);
 
     Handle<Label> m_lblTitle = part("lblTitle");
     Handle<Widget> m_sprCheck = part("sprCheck");
+    Handle<Sprite> m_sprBadge = part("sprBadge");
 };
 
 /// A <rewardTables> popup: titles on the left, and the chosen title's rewards on the right.
