@@ -71,6 +71,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installCups();
     installFriends();
     installMemos();
+    installChat();
     installMailbox();
     installAccount();
     installHome();

@@ -1,5 +1,6 @@
 #include "development/Boast.hpp"
 
+#include "foundation/rules/ChatRules.hpp"
 #include "platform/base/Format.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -7,7 +8,6 @@
 namespace ozm {
 
 void boast(std::string_view kind, std::string_view details) {
-    constexpr int kEveryChannel = 0;
     constexpr int kNoBadge = 0;
     const std::string& club = OzmClubManager::inst().GetClubName();
     OzmWebServer::inst().RequestSendChat(kEveryChannel, eOzmChatType::Boast, club, "", kNoBadge, "",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/rules/ChatRules.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "foundation/OzmGlobal.hpp"
 #include "server/OzmTacticsManager.hpp"
@@ -231,18 +232,7 @@ int OzmClubManager::GetChatColorIndex() const {
 }
 
 int OzmClubManager::IsValidBadge(const std::optional<CLastSeasonRankInfo>& ranks) {
-    using enum eOzmMSGLastSeasonRankInfo;
-    struct Badge {
-        eOzmMSGLastSeasonRankInfo column;
-        int worstRank;
-    };
-    constexpr Badge kBadges[] = {{Tournament512Rank, 2}, {Tournament1024Rank, 2}, {WorldRankingRank, 5},
-                                 {LumenLeagueRank, 5},   {ChallengeTotalRank, 5}, {ATeamRank, 3}};
-    if (!ranks) return 0;
-    return static_cast<int>(std::ranges::count_if(kBadges, [&](const Badge& badge) {
-        const int rank = ranks->integer(badge.column);
-        return rank != 0 && rank <= badge.worstRank;
-    }));
+    return ranks ? countBadges([&](eOzmMSGLastSeasonRankInfo column) { return ranks->integer(column); }) : 0;
 }
 
 }  // namespace ozm

@@ -1,5 +1,6 @@
 #include "development/reveal/OzmCtrlPopupCardGet.hpp"
 
+#include "foundation/rules/ChatRules.hpp"
 #include "development/Boast.hpp"
 #include "foundation/rules/Constants.hpp"
 #include "platform/toolkit/Markup.hpp"
@@ -71,7 +72,7 @@ void OzmCtrlPopupCardGet::endOpening() {
 
 std::string OzmCtrlPopupCardGet::gradeName() const {
     const std::string name(OzmGlobal::m_szGradeName.at(m_detailPlayer->GetGrade()));
-    return m_detailPlayer->GetCardType() == eOzmCardType::Hero ? name + "[3cff3c][Hero][-]" : name;
+    return m_detailPlayer->GetCardType() == eOzmCardType::Hero ? name + std::string(kHeroMark) : name;
 }
 
 void OzmCtrlPopupCardGet::announceEnhanced() const {

@@ -55,6 +55,10 @@ bool isControl(char32_t character) {
     return character < U' ' || character == kLastAscii;
 }
 
+bool equalsIgnoringCase(std::string_view one, std::string_view other) {
+    return lowerCase(utf8::decode(one)) == lowerCase(utf8::decode(other));
+}
+
 TextFault checkName(std::string_view name) {
     if (name.empty()) return TextFault::Empty;
     if (KettridgeString::forNames().RemoveUnvalidatedCharacters(name) != name) return TextFault::BadCharacter;

@@ -19,6 +19,7 @@ bool IsKorean(char32_t character);
 bool IsEnglish(char32_t character);
 bool IsNumeric(char32_t character);
 bool isControl(char32_t character);
+bool equalsIgnoringCase(std::string_view one, std::string_view other);
 
 /// The first thing wrong with the name of a club or an association.
 TextFault checkName(std::string_view name);
