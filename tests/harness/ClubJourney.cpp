@@ -1,6 +1,9 @@
 #include "harness/ClubJourney.hpp"
 
+#include <fmt/core.h>
+
 #include <fstream>
+#include <iostream>
 
 #include "foundation/OzmDataManager.hpp"
 #include "platform/base/Strings.hpp"
@@ -27,31 +30,79 @@ bool closeIfShown(eCtrl id) {
     return true;
 }
 
+/// Has the game of that data folder log in as a guest by itself.
+void rememberGuest(const std::filesystem::path& dataFolder, const std::string& deviceUuid) {
+    std::ofstream(dataFolder / DesktopActivity::kUuidFile) << deviceUuid;
+    std::ofstream(dataFolder / kLoginFile) << "11,,";
+}
+
+int foundClub(LocalServer& server, const std::string& deviceUuid, const ClubSetup& setup) {
+    const std::string account = replaceAll(deviceUuid, "-", "");
+    local::WireClient founder(server.port());
+    founder.plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
+    return founder
+        .plain(eOzmMessage::CreateClub, {{"Account", account}, {"ClubName", setup.name}, {"DeckSet", setup.deck}})
+        .integer(eOzmMSGCreateClub::ClubID);
+}
+
+void markTutorial(bool isCleared) {
+    OzmDataManager::inst().StageClear.fill(isCleared ? 1 : 0);
+    OzmDataManager::inst().WritTutorialFile();
+}
+
+void awaitReplies(Driver& game) {
+    int quiet = 0;
+    game.waitUntil([&] {
+        quiet = OzmWebServer::inst().IsValidRequest() ? quiet + 1 : 0;
+        return quiet > kQuietFrames;
+    });
+}
+
+void closeOpeningPopups(Driver& game) {
+    do {
+        awaitReplies(game);
+    } while (std::ranges::any_of(kOpeningPopups, closeIfShown));
+}
+
 }  // namespace
 
+OtherGame::OtherGame(Driver& host, const std::string& clubName, int level)
+    : Driver({.game = {.dataFolder = host.options.game.dataFolder / clubName,
+                       .serverUrl = host.server().baseUrl(),
+                       .skipsOpening = true,
+                       .seed = host.options.game.seed},
+              .startTime = host.options.startTime}) {
+    const std::string deviceUuid =
+ fmt::format("{:08x}-0000-4000-8000-000000000000", std::uint32_t(std::hash<std::string>()(clubName)));
+    std::filesystem::create_directory(options.game.dataFolder);
+    rememberGuest(options.game.dataFolder, deviceUuid);
+    m_clubId = foundClub(host.server(), deviceUuid, {.name = clubName});
+    host.server().setLevel(m_clubId, level);
+
+    waitUntil([] { return OzmPanelManager::IsVaildPanel(eOzmPanel::Home); });
+    closeOpeningPopups(*this);
+}
+
+OtherGame::~OtherGame() {
+    for (const std::string& error : takeErrors()) ADD_FAILURE() << "An error was logged:" << error;
+    if (testing::Test::HasFailure()) std::cout << "On the screen of another game:\n" << dump();
+}
+
+void OtherGame::beforeFirstFrame() {
+    markTutorial(true);
+}
+
 void ClubJourney::SetUp() {
-    std::ofstream(options.game.dataFolder / DesktopActivity::kUuidFile) << kDeviceUuid;
-    std::ofstream(options.game.dataFolder / kLoginFile) << "11,,";
+    rememberGuest(options.game.dataFolder, kDeviceUuid);
     waitForHome();
     if (!m_setup.playsTutorial) dismissPopups();
 }
 
 void ClubJourney::beforeFirstFrame() {
     if (m_clubId != 0) return;
-    foundClub();
+    m_clubId = foundClub(server(), kDeviceUuid, m_setup);
     prepareClub();
-    OzmDataManager::inst().StageClear.fill(m_setup.playsTutorial ? 0 : 1);
-    OzmDataManager::inst().WritTutorialFile();
-}
-
-void ClubJourney::foundClub() {
-    const std::string account = replaceAll(kDeviceUuid, "-", "");
-    local::WireClient founder(server().port());
-    founder.plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
-    m_clubId = founder
-                   .plain(eOzmMessage::CreateClub,
-                          {{"Account", account}, {"ClubName", m_setup.name}, {"DeckSet", m_setup.deck}})
-                   .integer(eOzmMSGCreateClub::ClubID);
+    markTutorial(!m_setup.playsTutorial);
 }
 
 void ClubJourney::give(int itemId, int count) {
@@ -86,11 +137,7 @@ bool ClubJourney::isOn(eOzmPanel screen) {
 }
 
 void ClubJourney::waitForReplies() {
-    int quiet = 0;
-    waitUntil([&] {
-        quiet = OzmWebServer::inst().IsValidRequest() ? quiet + 1 : 0;
-        return quiet > kQuietFrames;
-    });
+    awaitReplies(*this);
 }
 
 void ClubJourney::waitForHome() {
@@ -104,9 +151,7 @@ void ClubJourney::logInAgain() {
 }
 
 void ClubJourney::dismissPopups() {
-    do {
-        waitForReplies();
-    } while (std::ranges::any_of(kOpeningPopups, closeIfShown));
+    closeOpeningPopups(*this);
 }
 
 }  // namespace ozm

@@ -48,10 +48,24 @@ protected:
     void dismissPopups();
 
 private:
-    void foundClub();
     void waitForHome();
 
     ClubSetup m_setup;
+    int m_clubId = 0;
+};
+
+/// One more real game, on Home, with a new club on the host's server. Each game runs only while it is being
+/// played, and the singletons are those of the game that was played last.
+class OtherGame : public Driver {
+public:
+    OtherGame(Driver& host, const std::string& clubName, int level);
+    ~OtherGame() override;
+
+    int clubId() const { return m_clubId; }
+
+private:
+    void beforeFirstFrame() override;
+
     int m_clubId = 0;
 };
 

@@ -90,6 +90,8 @@ void Driver::restart() {
 
 Game& Driver::game() {
     start();
+    // A test may play several games by turns.
+    m_game->stage().scene().makeCurrent();
     return *m_game;
 }
 
@@ -119,7 +121,7 @@ void Driver::settle() {
 }
 
 bool Driver::stepUntil(const std::function<bool()>& condition, double seconds) {
-    start();
+    game();
     for (long frames = std::lround(seconds / kFrameTime); !condition(); --frames) {
         if (frames <= 0) return false;
         step();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/rules/AssociationRules.hpp"
 #include "foundation/rules/ChatRules.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "server/OzmClubManager.hpp"
@@ -86,7 +85,7 @@ void OzmCtrlPopupClubInfo::showAssociation(const CChatClubInfo& profile) {
 void OzmCtrlPopupClubInfo::showCompetitions(const CChatClubInfo& profile) {
     const auto rank = [&](Column column) {
         const int place = profile.integer(column);
-        return place > 0 ? formatText("{0}{1}", place, localText("league", "rank")) : "";
+        return place > 0 ? formatText("{0}{1}", place, localText("league", "rank")) : localText("chat", "unranked");
     };
     const int league = profile.integer(Column::LumenLeagueLeagueID);
     const int group = profile.integer(Column::LumenLeagueGroupID);
@@ -166,7 +165,7 @@ void OzmCtrlPopupClubInfo::OnClickAssosiationInvitate() {
 }
 
 void OzmCtrlPopupClubInfo::OnClickAssosiationJoin() {
-    if (ownClub().GetClubLevel() < ) return toast("limitLv", );
+    if (ownClub().GetClubLevel() < OzmGlobal::associationJoinLevel) return toast("limitLv", OzmGlobal::associationJoinLevel);
     OzmWebServer::inst().RequestAssociationJoin(m_nTargetAssociationID);
 }
 
