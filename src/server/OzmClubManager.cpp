@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/rules/ChatRules.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "foundation/OzmGlobal.hpp"
+#include "foundation/rules/ChatRules.hpp"
 #include "server/OzmTacticsManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/club/Achievements.hpp"

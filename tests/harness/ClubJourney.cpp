@@ -41,7 +41,8 @@ int foundClub(LocalServer& server, const std::string& deviceUuid, const ClubSetu
     local::WireClient founder(server.port());
     founder.plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
     return founder
-        .plain(eOzmMessage::CreateClub, {{"Account", account}, {"ClubName", setup.name}, {"DeckSet", setup.deck}})
+        .plain(eOzmMessage::CreateClub,
+               {{"Account", account}, {"ClubName", setup.name}, {"DeckSet", setup.deck}})
         .integer(eOzmMSGCreateClub::ClubID);
 }
 
@@ -73,7 +74,7 @@ OtherGame::OtherGame(Driver& host, const std::string& clubName, int level)
                        .seed = host.options.game.seed},
               .startTime = host.options.startTime}) {
     const std::string deviceUuid =
- fmt::format("{:08x}-0000-4000-8000-000000000000", std::uint32_t(std::hash<std::string>()(clubName)));
+        fmt::format("{:08x}-0000-4000-8000-000000000000", std::uint32_t(std::hash<std::string>()(clubName)));
     std::filesystem::create_directory(options.game.dataFolder);
     rememberGuest(options.game.dataFolder, deviceUuid);
     m_clubId = foundClub(host.server(), deviceUuid, {.name = clubName});

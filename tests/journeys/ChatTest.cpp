@@ -96,7 +96,8 @@ TEST_F(Chat, TheHistoryAndBoastsShowInTheTickerAndTheWindow) {
     local::WireClient other(server().port());
     other.enter("Northgate Athletic");
     server().setLevel(other.clubId, 3);
-    for (const std::string& text : {std::string(160, 'W'), std::string("[4FD8F0]Anyone up for a friendly? (^_^)/[-]")})
+    for (const std::string& text :
+         {std::string(160, 'W'), std::string("[4FD8F0]Anyone up for a friendly? (^_^)/[-]")})
         other.call(eOzmMessage::SendChat, {{"ChannelID", 1}, {"ChatType", 0}, {"ChatMsg", text}});
     server().sql("UPDATE chat SET SenderBadge = 3 WHERE Type = 0");
     waitFor("You have 100.");
@@ -116,8 +117,8 @@ TEST_F(Chat, TheHistoryAndBoastsShowInTheTickerAndTheWindow) {
 TEST_F(Chat, AProfileShowsHonoursAndOffersOnlyWhatIsPossible) {
     OzmWebServer::inst().RequestChatClubInfo(clubId(), "");
     waitForReplies();
-    for (const char* button : {"btnAddFriend", "btnWhisper", "btnMemo", "btnBlock", "btnRemoveFriend", "btnReport",
-                               "btnInviteToAssociation", "btnJoinAssociation"}) {
+    for (const char* button : {"btnAddFriend", "btnWhisper", "btnMemo", "btnBlock", "btnRemoveFriend",
+                               "btnReport", "btnInviteToAssociation", "btnJoinAssociation"}) {
         EXPECT_FALSE(canTap(button)) << button;
     }
 

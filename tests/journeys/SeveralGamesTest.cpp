@@ -81,7 +81,8 @@ TEST_F(SeveralGames, ChatWhisperBlockAndReport) {
         tap("btnReport");
     }
     tap("OK");
-    EXPECT_THAT(linesAfterAWhile(tigers), AllOf(HasSubstr("Your club was reported"), HasSubstr("<<【Harbour Rovers】")));
+    EXPECT_THAT(linesAfterAWhile(tigers),
+                AllOf(HasSubstr("Your club was reported"), HasSubstr("<<【Harbour Rovers】")));
     EXPECT_EQ(tigers.textOf("lblMannerPoint"), "85P");
 
     tap("btnBlock");

@@ -1,5 +1,5 @@
-#include "localserver/ServerTest.hpp"
 #include "foundation/rules/Enums.hpp"
+#include "localserver/ServerTest.hpp"
 #include "protocol/columns/SocialColumns.hpp"
 
 namespace ozm::local {

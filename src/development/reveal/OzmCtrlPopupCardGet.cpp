@@ -1,7 +1,7 @@
 #include "development/reveal/OzmCtrlPopupCardGet.hpp"
 
-#include "foundation/rules/ChatRules.hpp"
 #include "development/Boast.hpp"
+#include "foundation/rules/ChatRules.hpp"
 #include "foundation/rules/Constants.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "platform/toolkit/NamedTween.hpp"

@@ -33,8 +33,8 @@ inline constexpr BadgeRule kBadgeRules[] = {
 
 /// `rankIn` reads one column of a club's ranks.
 int countBadges(const auto& rankIn) {
-    return static_cast<int>(
-        std::ranges::count_if(kBadgeRules, [&](const BadgeRule& rule) { return rule.isMetBy(rankIn(rule.column)); }));
+    return static_cast<int>(std::ranges::count_if(
+        kBadgeRules, [&](const BadgeRule& rule) { return rule.isMetBy(rankIn(rule.column)); }));
 }
 
 /// A boast travels as "type<kind>,<club>,<details>", which each game puts into its own language.

@@ -47,7 +47,8 @@ void forgetOldLines(Database& db) {
 /// The game enters no empty channel, and stays in the first until it has shown a line. So whoever enters
 /// finds the server's own notices as the newest lines, however quiet the channel or long the block list.
 void welcome(Call& call, int channel) {
-    call.db.run("DELETE FROM chat WHERE Type = ? AND ReceiverID = ?", eOzmChatType::SystemNotice, call.club.id());
+    call.db.run("DELETE FROM chat WHERE Type = ? AND ReceiverID = ?", eOzmChatType::SystemNotice,
+                call.club.id());
     for (const char* text : kWelcome) {
         call.db.run("INSERT INTO chat (Channel, Type, ReceiverID, Text) VALUES (?, ?, ?, ?)", channel,
                     eOzmChatType::SystemNotice, call.club.id(), text);
@@ -75,7 +76,8 @@ void list(Call& call) {
 
 /// An operator's ban, or the wait of a club that has no manner points left.
 int secondsSilenced(Call& call) {
-    const Time bannedUntil = call.db.value<Time>("SELECT Until FROM chat_ban WHERE ClubID = ?", call.club.id());
+    const Time bannedUntil =
+        call.db.value<Time>("SELECT Until FROM chat_ban WHERE ClubID = ?", call.club.id());
     const bool hasManners = call.club.get(ClubColumn::MannerPoint) > 0;
     return std::max(secondsUntil(bannedUntil, call.now),
                     hasManners ? 0 : call.club.secondsLeft(ClubColumn::MannerPointCool));
@@ -128,7 +130,8 @@ void send(Call& call) {
     const int line = call.db.insert(
         "INSERT INTO chat (Channel, Type, SenderID, SenderName, SenderNation, SenderBadge, ReceiverID, Text)"
         " VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
-        channel, type, call.club.id(), call.club.name(), call.club.text(ClubColumn::Nation), badgesOf(call.club),
+        channel, type, call.club.id(), call.club.name(), call.club.text(ClubColumn::Nation),
+        badgesOf(call.club),
         type == eOzmChatType::Boast ? text : OzmGlobal::maskFilteredWords(call.tables, text));
     if (type == eOzmChatType::Whisper) addressToClub(call, line);
     if (type == eOzmChatType::Association) addressToAssociation(call, line);

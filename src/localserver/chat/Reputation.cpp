@@ -22,7 +22,8 @@ void profile(Call& call) {
     using enum eOzmMSGChatClubInfo;
     int id = call.data.integer("ChatClubID");
     if (id == 0) {
-        id = call.db.value("SELECT ID FROM club WHERE Name = ?", call.data.text("ChatClubName", kMaxClubNameLength));
+        id = call.db.value("SELECT ID FROM club WHERE Name = ?",
+                           call.data.text("ChatClubName", kMaxClubNameLength));
     }
     require(call.world.hasClub(id), Error::ChatClubInfo_IsNotExistWhisperClub);
 
@@ -50,7 +51,8 @@ void profile(Call& call) {
 void recoverManners(Club& club) {
     World& world = club.world();
     const auto due = world.db.first<int, Time>(
-        "SELECT MannerPoint, MannerPointCool FROM club WHERE ID = ? AND MannerPoint < ? AND MannerPointCool <= ?",
+        "SELECT MannerPoint, MannerPointCool FROM club WHERE ID = ? AND MannerPoint < ? AND MannerPointCool "
+        "<= ?",
         club.id(), kFullManners, world.now);
     if (!due) return;
 
@@ -98,7 +100,7 @@ void installReputation(Features& features) {
 
     features.query(eOzmMessage::ChatClubInfo, profile);
     features.query(eOzmMessage::UpdateMannerPoint, fetchManners);
-    features.action(eOzmMessage::NoMannerReport, report);
+    features.repeatableAction(eOzmMessage::NoMannerReport, report);
 }
 
 }  // namespace ozm::local

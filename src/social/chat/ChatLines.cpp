@@ -26,8 +26,8 @@ std::string harmless(std::string_view text) {
     constexpr std::u32string_view kLineBreaks = U"\x85\u2028\u2029";
     std::u32string characters = utf8::decode(text);
     std::ranges::replace_if(
-        characters, [&](char32_t c) { return OzmGlobal::isControl(c) || kLineBreaks.find(c) != kLineBreaks.npos; },
-        U' ');
+        characters,
+        [&](char32_t c) { return OzmGlobal::isControl(c) || kLineBreaks.find(c) != kLineBreaks.npos; }, U' ');
     return escapeMarkup(utf8::encode(characters));
 }
 
@@ -116,7 +116,8 @@ std::string OzmGlobal::GetChatString(const CChat& record, Color& color) {
         case eOzmChatType::Notice:
         case eOzmChatType::SystemNotice:
             color = kNoticeColor;
-            return formatText("{0}: {1}", localText("chat", "notice"), harmless(record.text(Column::ChatMsg)));
+            return formatText("{0}: {1}", localText("chat", "notice"),
+                              harmless(record.text(Column::ChatMsg)));
         case eOzmChatType::Boast: color = kWhite; return boastLine(record.text(Column::ChatMsg));
     }
     return {};

@@ -85,7 +85,8 @@ void OzmCtrlChat::poll() {
     const OzmClubManager& club = OzmClubManager::inst();
     const int last = club.GetLastChatID();
     if (bGetPrevChatList) {
-        OzmWebServer::inst().RequestChatList(last > 0 ? std::max(last - kHistoryLength, 1) : last, kFirstChannel);
+        OzmWebServer::inst().RequestChatList(last > 0 ? std::max(last - kHistoryLength, 1) : last,
+                                             kFirstChannel);
     } else {
         OzmWebServer::inst().RequestChatList(last, club.GetChannelID());
     }
@@ -97,7 +98,8 @@ Routine OzmCtrlChat::AddChatList() {
         if (bGetPrevChatList) {
             showHistory();
         } else {
-            for (bool isShown = false; !isShown && !store().GetChatList().empty();) isShown = showNextRecord();
+            for (bool isShown = false; !isShown && !store().GetChatList().empty();)
+                isShown = showNextRecord();
         }
         store().RemovePopupChatList();
         co_await nextFrame();

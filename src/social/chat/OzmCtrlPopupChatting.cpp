@@ -109,7 +109,8 @@ void OzmCtrlPopupChatting::update() {
 void OzmCtrlPopupChatting::countDownToManners() {
     remain = std::max(0.0f, cool - scene().time());
     const int seconds = static_cast<int>(remain);
-    m_lblMannerCool->setText(formatText("{0}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+    m_lblMannerCool->setText(
+        formatText("{0}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
     if (remain == 0) OzmWebServer::inst().RequestUpdateMannerPoint();
 }
 
@@ -243,8 +244,9 @@ bool OzmCtrlPopupChatting::sendLine(const std::string& text) {
 }
 
 void OzmCtrlPopupChatting::request(eOzmChatType type, int badges, const std::string& message) {
-    OzmWebServer::inst().RequestSendChat(club().GetChannelID(), type, club().GetClubName(), club().GetClubNation(),
-                                         badges, m_iChatType == Kind::Whisper ? m_szWhisperName : "", message);
+    OzmWebServer::inst().RequestSendChat(club().GetChannelID(), type, club().GetClubName(),
+                                         club().GetClubNation(), badges,
+                                         m_iChatType == Kind::Whisper ? m_szWhisperName : "", message);
 }
 
 void OzmCtrlPopupChatting::OnSelectClub(const std::string& line, float lineLeft) {

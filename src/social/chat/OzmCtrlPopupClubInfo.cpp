@@ -85,15 +85,16 @@ void OzmCtrlPopupClubInfo::showAssociation(const CChatClubInfo& profile) {
 void OzmCtrlPopupClubInfo::showCompetitions(const CChatClubInfo& profile) {
     const auto rank = [&](Column column) {
         const int place = profile.integer(column);
-        return place > 0 ? formatText("{0}{1}", place, localText("league", "rank")) : localText("chat", "unranked");
+        return place > 0 ? formatText("{0}{1}", place, localText("league", "rank"))
+                         : localText("chat", "unranked");
     };
     const int league = profile.integer(Column::LumenLeagueLeagueID);
     const int group = profile.integer(Column::LumenLeagueGroupID);
     const bool isPlaced = league > 0 && group > 0;
     const std::string name = localText("leaguename", league);
 
-    m_lblTargetTQLeague1->setText(isPlaced ? formatText("{0}({1})", name, localText("tqleague", "group", group))
-                                           : name);
+    m_lblTargetTQLeague1->setText(
+        isPlaced ? formatText("{0}({1})", name, localText("tqleague", "group", group)) : name);
     m_lblTargetTQLeague2->setText(isPlaced ? rank(Column::LumenLeagueRank) : "");
     m_lblTargetWorldRaking->setText(
         formatText("{0}({1}P)", rank(Column::WorldRankingRank), profile.integer(Column::WorldRankingPoint)));
@@ -107,7 +108,8 @@ void OzmCtrlPopupClubInfo::enableActions() {
         button->setEnabled(!m_isMine);
     m_btnFriendDel->setEnabled(!m_isMine && OzmPanelManager::GetCurPanel() == eOzmPanel::Friend);
     m_btnAssociationInvitate->setEnabled(!m_isMine && m_nTargetAssociationID == 0);
-    m_btnAssociationJoin->setEnabled(!m_isMine && ownClub().GetAssociationID() == 0 && m_nTargetAssociationID > 0);
+    m_btnAssociationJoin->setEnabled(!m_isMine && ownClub().GetAssociationID() == 0 &&
+                                     m_nTargetAssociationID > 0);
 
     const bool isBlocked = std::ranges::count(OzmDataManager::inst().cutouts(), m_szTargetName) > 0;
     m_btnCutOff->setText(localText("chat", isBlocked ? "unblock" : "block"));
@@ -133,7 +135,8 @@ void OzmCtrlPopupClubInfo::OnClickBadgeInfo() {
     std::vector<std::string> honours;
     for (int number = 1; const BadgeRule& rule : kBadgeRules) {
         // The list names a place within a challenge area, where the count asks for one among all.
-        const int rank = badgeInfoSave.integer(rule.column == ChallengeTotalRank ? ChallengeRank : rule.column);
+        const int rank =
+            badgeInfoSave.integer(rule.column == ChallengeTotalRank ? ChallengeRank : rule.column);
         if (rule.isMetBy(rank)) honours.push_back(localText("label", formatText("badge{0}", number)));
         ++number;
     }
@@ -165,7 +168,8 @@ void OzmCtrlPopupClubInfo::OnClickAssosiationInvitate() {
 }
 
 void OzmCtrlPopupClubInfo::OnClickAssosiationJoin() {
-    if (ownClub().GetClubLevel() < OzmGlobal::associationJoinLevel) return toast("limitLv", OzmGlobal::associationJoinLevel);
+    if (ownClub().GetClubLevel() < OzmGlobal::associationJoinLevel)
+        return toast("limitLv", OzmGlobal::associationJoinLevel);
     OzmWebServer::inst().RequestAssociationJoin(m_nTargetAssociationID);
 }
 
@@ -195,7 +199,8 @@ void OzmCtrlPopupClubInfo::OnReportAccepted() {
     m_listReported.push_back(m_targetId);
     toast("sendReport", escapeMarkup(m_szTargetName));
     if (m_whispersReport)
-        chatWindow().ForceSendWhisperByNoManner(m_szTargetName, localText("clientMsg", "sendReport", m_szTargetName));
+        chatWindow().ForceSendWhisperByNoManner(m_szTargetName,
+                                                localText("clientMsg", "sendReport", m_szTargetName));
 }
 
 void OzmCtrlPopupClubInfo::OnReportRefused() {

@@ -28,7 +28,8 @@ void enterChannel(const CChatList& lines) {
 }
 
 void receiveLines(OzmCtrlChat& ticker, const CChatInfo& info, const CChatList& lines, const Reply& reply) {
-    if (info.integer(eOzmMSGChatInfo::UpdateMannerPoint) == 1) OzmWebServer::inst().RequestUpdateMannerPoint();
+    if (info.integer(eOzmMSGChatInfo::UpdateMannerPoint) == 1)
+        OzmWebServer::inst().RequestUpdateMannerPoint();
     if (reply.param() == NewLines) ticker.AddChatListCtrl(lines);
     if (reply.param() == ChannelEntered || reply.param() == ChannelReentered) enterChannel(lines);
     ticker.ResetChatTimer();
@@ -40,13 +41,15 @@ void explainRefusal(const Reply& reply) {
 }
 
 void explainUnsentLine(const Reply& reply) {
-    if (reply.code() != resultCodeOf(eOzmServerErrorMessage::SendChat_ChatBlock)) return explainRefusal(reply);
+    if (reply.code() != resultCodeOf(eOzmServerErrorMessage::SendChat_ChatBlock))
+        return explainRefusal(reply);
     float banEnd = Scene::current().time() + static_cast<float>(reply.param());
     toast(OzmCtrlPopupChatting::kBannedMessage, OzmGlobal::MakeRemainTimeFormat(banEnd));
 }
 
 void openProfile(const CChatClubInfo& profile) {
-    if (auto* window = OzmCtrlManager::GetEnableCtrl<OzmCtrlPopupChatting>()) return window->OnClubInfoSuccess(profile);
+    if (auto* window = OzmCtrlManager::GetEnableCtrl<OzmCtrlPopupChatting>())
+        return window->OnClubInfoSuccess(profile);
     OzmCtrlManager::GetCtrl<OzmCtrlPopupClubInfo>().SetClubInfo(profile, false);
 }
 
