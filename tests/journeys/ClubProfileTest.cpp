@@ -1,7 +1,9 @@
+#include "club/profile/AuctionRows.hpp"
 #include "club/profile/OzmCtrlPopupLevelup.hpp"
 #include "club/profile/OzmPanelClub.hpp"
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
+#include "platform/toolkit/layout/Layouts.hpp"
 #include "server/OzmClubManager.hpp"
 #include "ui/OzmCtrlManager.hpp"
 #include "ui/OzmPanelManager.hpp"
@@ -149,6 +151,30 @@ TEST_F(ClubProfile, TheLevelUpNoticeComparesTheTwoLevels) {
     EXPECT_THAT(textOf("subContent"), HasSubstr("Lv.2 ▶ Lv.3"));
     tap("btnConfirm");
     EXPECT_FALSE(OzmCtrlManager::isShown(eCtrl::PopupLevelup));
+}
+
+TEST_F(ClubProfile, AuctionRowsShowAClubOrAnEmptySlot) {
+    Layouts::current().files().define("Auctions", R"(
+        <column layer="popups" fill="panel" padding="24" gap="8">
+          <auctionRow name="slot" class="OzmCtrlItemAuction"/>
+          <auctionRow name="running" class="OzmCtrlItemAuctionRegister"/>
+        </column>)");
+    SceneObject& sheet = Layouts::current().instantiate("Auctions", scene().root());
+    auto& slot = Part(sheet, "slot").as<OzmCtrlItemAuction>();
+    const CAuctionRegister auction({"7", "12", "Northgate United", "GB", "31", "21121511"});
+
+    for (const int index : {0, 1}) {
+        slot.SetData(index, {});
+        waitFrames(1);
+        EXPECT_FALSE(shows("slot/emblem"));
+        EXPECT_EQ(canTap("slot/btnAction"), index != 0);
+    }
+    slot.SetData(1, auction);
+    Part(sheet, "running").as<OzmCtrlItemAuctionRegister>().SetData(auction);
+    shot("auction-rows");
+    EXPECT_EQ(textOf("slot/club"), "Northgate United | United Kingdom | Lv.31");
+    EXPECT_FALSE(canTap("slot/btnAction"));
+    EXPECT_EQ(Part(sheet, "running/btnAction").as<Button>().clickValue, 7);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
+#include "live/AutoPlay.hpp"
 #include "live/OzmLiveManager.hpp"
 #include "live/broadcast/OzmLiveState.hpp"
 #include "localserver/core/Call.hpp"
+#include "platform/toolkit/widgets/Sprite.hpp"
 #include "ui/OzmCtrlManager.hpp"
 
 namespace ozm {
@@ -16,6 +18,7 @@ protected:
         return server().sql("SELECT Level * 100000 + Exp FROM club WHERE NOT Computer");
     }
     const sGameState& state() { return OzmLiveManager::inst().liveRoot().m_State; }
+    std::string shapeOf(const Target& emblem) { return Part(find(emblem), "sprBG").as<Sprite>().spriteName(); }
     bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(); }
 };
 
@@ -123,6 +126,76 @@ TEST_F(LiveMatch, AResultSurvivesAKillAndIsPaidOnce) {
     takeReward();
     EXPECT_TRUE(isOn(eOzmPanel::Home));
     EXPECT_FALSE(hasUnsentResult());
+}
+
+TEST_F(LiveMatch, AServerFaultInTheResultChainKeepsTheResultForHome) {
+    const std::string before = experience();
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    AutoPlay::SetAutoEnable(true);
+    server().sql("ALTER TABLE live_match_prize RENAME TO mislaid");
+    runToFinalWhistle();
+    waitFor("noteUnsent");
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    EXPECT_FALSE(AutoPlay::IsAutoEnable());
+    shot("live-result-unsent");
+    tap("btnConfirm");
+    waitUntil([&] { return isOn(eOzmPanel::Friend); });
+    EXPECT_EQ(experience(), before);
+
+    server().sql("ALTER TABLE mislaid RENAME TO live_match_prize");
+    open(eOzmPanel::Home);
+    tap("OK");
+    leaveResult();
+    takeReward();
+    EXPECT_NE(experience(), before);
+    EXPECT_FALSE(hasUnsentResult());
+}
+
+TEST_F(LiveMatch, AResultThatIsRefusedAgainIsDropped) {
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    server().sql("DELETE FROM live_match");
+    runToFinalWhistle();
+    waitFor("noteUnsent");
+    tap("btnConfirm");
+
+    open(eOzmPanel::Home);
+    tap("OK");
+    waitFor("noteRefused");
+    EXPECT_FALSE(hasUnsentResult());
+    tap("btnConfirm");
+    waitUntilGone("noteRefused");
+    EXPECT_TRUE(isOn(eOzmPanel::Home));
+}
+
+TEST_F(LiveMatch, ANewNameEmblemAndKitAppearInTheNextMatch) {
+    setLevel(45);
+    editClub([](local::Club& club) { club.set(local::ClubColumn::ChangeClubName, 1); });
+    open(eOzmPanel::ClubManage);
+    tap("btnChangeClubName");
+    fill("inpClubName", "Northgate United");
+    tap("btnCheck");
+    tap("btnApply");
+    const std::string oldShape = shapeOf("myEmblem");
+    tap("btnEmblemEdit");
+    tap("list1/21");
+    tap("btnApply");
+    const std::string newShape = shapeOf("myEmblem");
+    EXPECT_NE(newShape, oldShape);
+    tap("btnUniformEdit");
+    tap("list1/809");
+    tap("btnApply");
+
+    arrangeFriendly();
+    EXPECT_TRUE(shows("Northgate United"));
+    EXPECT_EQ(shapeOf("emblem0"), newShape);
+    startMatch(Outcome::Win);
+    EXPECT_EQ(textOf("lblName0"), "Northgate United");
+    EXPECT_EQ(shapeOf("emblem0"), newShape);
+    EXPECT_EQ(OzmLiveManager::inst().m_iUniformSets[OzmLiveManager::OwnOutfield], 809);
+    wait(3);
+    shot("live-new-looks");
 }
 
 }  // namespace

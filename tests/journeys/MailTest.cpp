@@ -94,5 +94,17 @@ TEST_F(Mailbox, ReceivingAllLeavesCardsAndWhatDoesNotFit) {
     EXPECT_EQ(server().sql("SELECT group_concat(ItemID) FROM mail"), std::to_string(kPlayerA));
 }
 
+TEST_F(Mailbox, AServerFaultLeavesTheMailToBeTriedAgain) {
+    openWith({{.title = MailTitle::Mission, .itemId = local::kItemGP, .count = 5}});
+    server().sql("ALTER TABLE mail RENAME TO mislaid");
+    tap("btnGetAll");
+    waitUntil([&] { return canTap("btnGetAll"); });
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+
+    server().sql("ALTER TABLE mislaid RENAME TO mail");
+    tap("btnGet");
+    EXPECT_EQ(textOf("lblCount"), "0/80");
+}
+
 }  // namespace
 }  // namespace ozm

@@ -44,9 +44,11 @@ void addReplyRows(ReplyRows& replies) {
         .followUp(&OzmWebServer::RequestEventCollectInfo)
         .to(&Collect::OnReciveRankReward);
     replies.onFailure(EventItemRankReward).toShown(&Collect::UpdateControl).errorToast();
+    replies.onServerFault(EventItemRankReward).toShown(&Collect::UpdateControl);
 
     replies.onSuccess(BingoInfo).toShown(&OzmCtrlPopupEventBingo::SetPlayerList);
     replies.onFailure(BingoLineComplete).toShown(&OzmCtrlPopupEventBingo::updateClaimButton).errorToast();
+    replies.onServerFault(BingoLineComplete).toShown(&OzmCtrlPopupEventBingo::updateClaimButton);
 
     replies.onSuccess(ReceiveCoupon).to(&OzmCtrlPopupCoupon::OnSuccessConpon);
     replies.onFailure(ReceiveCoupon).to(explainCouponRefusal);

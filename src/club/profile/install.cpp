@@ -2,6 +2,7 @@
 
 #include "club/looks/OzmCtrlPopupEmblem.hpp"
 #include "club/looks/OzmCtrlPopupUniform.hpp"
+#include "club/profile/AuctionRows.hpp"
 #include "club/profile/OzmCtrlItemHistory.hpp"
 #include "club/profile/OzmCtrlMyInfo.hpp"
 #include "club/profile/OzmCtrlPopupChangeClubName.hpp"
@@ -48,6 +49,7 @@ void addHistoryReplies(ReplyRows& replies) {
 void installClubProfile() {
     Layouts::current()
         .registerClasses<OzmCtrlHistory, OzmCtrlItemClubSocial, OzmCtrlItemHistory, OzmCtrlMyInfo>();
+    Layouts::current().registerClasses<OzmCtrlItemAuction, OzmCtrlItemAuctionRegister, OzmCtrlItemAuctionClose, OzmCtrlItemAuctionTender>();
     OzmPanelManager::inst().add<OzmPanelClub>("club");
 
     OzmCtrlManager& controls = OzmCtrlManager::inst();

@@ -126,6 +126,8 @@ void OzmCtrlPopupLiveResult::onChainBroken(bool refused) {
     if (isLost) OzmDataManager::inst().DeleteCurrentMatchFile();
     (isLost ? m_noteRefused : m_noteUnsent)->setActive(true);
     m_chain.isBroken = true;
+    // The next match would forfeit this one and take the place of its stored result.
+    AutoPlay::SetAutoEnable(false);
     showPage(Page::Score);
 }
 

@@ -21,6 +21,10 @@ void addReplies(ReplyRows& replies) {
         .toShown([](OzmPanelMail& screen, const Reply& reply, const std::optional<CReceiveItemList>& items) {
             screen.OnSuccessMail(reply.code(), true, items.value_or(CReceiveItemList()));
         });
+    // Unanswered, the screen would ignore every further tap on a mail.
+    replies.onServerFault(ReceiveMail, DeleteMail).toShown([](OzmPanelMail& screen, const Reply& reply) {
+        screen.OnSuccessMail(reply.code(), false, {});
+    });
     replies.onSuccess(ReceiveMail)
         .run([](const Reply& reply, const CClubInfo& club, const std::optional<CPlayerList>& cards) {
             OzmClubManager::inst().ReplaceMyClub(club);
