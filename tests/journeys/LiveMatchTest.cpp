@@ -18,7 +18,9 @@ protected:
         return server().sql("SELECT Level * 100000 + Exp FROM club WHERE NOT Computer");
     }
     const sGameState& state() { return OzmLiveManager::inst().liveRoot().m_State; }
-    std::string shapeOf(const Target& emblem) { return Part(find(emblem), "sprBG").as<Sprite>().spriteName(); }
+    std::string shapeOf(const Target& emblem) {
+        return Part(find(emblem), "sprBG").as<Sprite>().spriteName();
+    }
     bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(); }
 };
 

@@ -49,7 +49,9 @@ void addHistoryReplies(ReplyRows& replies) {
 void installClubProfile() {
     Layouts::current()
         .registerClasses<OzmCtrlHistory, OzmCtrlItemClubSocial, OzmCtrlItemHistory, OzmCtrlMyInfo>();
-    Layouts::current().registerClasses<OzmCtrlItemAuction, OzmCtrlItemAuctionRegister, OzmCtrlItemAuctionClose, OzmCtrlItemAuctionTender>();
+    Layouts::current()
+        .registerClasses<OzmCtrlItemAuction, OzmCtrlItemAuctionRegister, OzmCtrlItemAuctionClose,
+                         OzmCtrlItemAuctionTender>();
     OzmPanelManager::inst().add<OzmPanelClub>("club");
 
     OzmCtrlManager& controls = OzmCtrlManager::inst();

@@ -245,7 +245,8 @@ void OzmPanelMail::OnClickGetAll() {
 Routine OzmPanelMail::OnGetAll() {
     std::set<int> tried;
     const auto isLeft = [&tried](const OzmCtrlItemMail* mail) {
-        return mail->isSwitchedOn() && mail->GetCategory() == OzmCtrlItemMail::Goods && !tried.contains(mail->m_iMailID);
+        return mail->isSwitchedOn() && mail->GetCategory() == OzmCtrlItemMail::Goods &&
+               !tried.contains(mail->m_iMailID);
     };
     while (true) {
         // Each reward box is seen before the next is opened.
