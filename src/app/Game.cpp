@@ -13,7 +13,10 @@
 #include "competitions/hub/install.hpp"
 #include "competitions/league/install.hpp"
 #include "competitions/ranking/install.hpp"
+#include "development/collection/install.hpp"
 #include "development/detail/install.hpp"
+#include "development/equipment/install.hpp"
+#include "development/exchange/install.hpp"
 #include "development/growth/install.hpp"
 #include "development/reveal/install.hpp"
 #include "foundation/OzmDataManager.hpp"
@@ -57,6 +60,9 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     installReveals();
     installGrowth();
     installCardDetail();
+    installEquipment();
+    installExchange();
+    installCollection(scene);
     installLive();
     installLiveSquad();
     installClubProfile();

@@ -1,7 +1,6 @@
 #include "development/OzmCtrlFieldItemEquip.hpp"
 
 #include "foundation/OzmGlobal.hpp"
-#include "platform/toolkit/Markup.hpp"
 #include "ui/Texts.hpp"
 
 namespace ozm {
@@ -9,14 +8,6 @@ namespace {
 
 /// The keys of the abilities' full names start here.
 constexpr int kFirstAbilityName = 10;
-
-std::string titleOf(const EquipmentLook& piece) {
-    std::string title =
-        colored(formatText("[{0} {1}]", piece.typeName(), piece.gradeName()), piece.typeColor()) + "\n";
-    if (piece.level != 0) title += formatText("[FF0000]+{0}[-] ", piece.level);
-    if (piece.hasPosition()) title += piece.positionName() + " ";
-    return title + localText("item", piece.wearType);
-}
 
 std::string abilitiesOf(const EquipmentLook& piece, const OzmCtrlFieldItemEquip::Wearer& wearer) {
     Abilities abilities{};
@@ -32,14 +23,36 @@ std::string abilitiesOf(const EquipmentLook& piece, const OzmCtrlFieldItemEquip:
     return lines;
 }
 
+using Column = CPlayer::Column;
+
+int slotColumn(const CPlayer& card, Column ofFirstSlot, int slot) {
+    return card.integer(
+        columnAfter(ofFirstSlot, slot * (toInt(Column::Equip2Type) - toInt(Column::Equip1Type))));
+}
+
 }  // namespace
+
+EquipmentLook wornBy(const CPlayer& card, int slot) {
+    return {.type = slotColumn(card, Column::Equip1Type, slot),
+            .wearType = slot,
+            .posType = slotColumn(card, Column::Equip1PosType, slot),
+            .grade = slotColumn(card, Column::Equip1Grade, slot),
+            .level = slotColumn(card, Column::Equip1Level, slot)};
+}
+
+OzmCtrlFieldItemEquip::Wearer OzmCtrlFieldItemEquip::Wearer::of(const CPlayer& card, int slot) {
+    return {.socket = slotColumn(card, Column::Equip1Socket, slot),
+            .grade = card.integer(Column::Grade),
+            .cardType = card.integer(Column::CardType),
+            .position = card.integer(Column::Position)};
+}
 
 void OzmCtrlFieldItemEquip::SetData(const EquipmentLook& piece, const Wearer& wearer) {
     const bool isEmpty = piece.grade < 1;
     m_picture->setActive(!isEmpty);
     if (!isEmpty) m_picture->show(piece);
     if (m_trmDisable) m_trmDisable->setActive(isEmpty);
-    if (m_lblTitle) m_lblTitle->setText(isEmpty ? "" : titleOf(piece));
+    if (m_lblTitle) m_lblTitle->setText(isEmpty ? "" : piece.title("\n"));
     if (m_lblAbility) m_lblAbility->setText(abilitiesOf(piece, wearer));
 
     if (!m_ctrlSokectIcon) return;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "server/records/ClubRecords.hpp"
 #include "ui/controls/OzmCtrlProgressIcon.hpp"
 #include "widgets/EquipmentPicture.hpp"
 
 namespace ozm {
+
+/// What a card wears in a slot. Its grade is below 1 when that is nothing.
+EquipmentLook wornBy(const CPlayer& card, int slot);
 
 /// One piece of equipment, in a list, a slot or a reveal. Its layout has an <equipmentPicture> "picture", and
 /// may have "lblTitle", "lblAbility", the <pips> "socket" and "empty", which marks a slot that holds nothing.
@@ -11,6 +15,8 @@ class OzmCtrlFieldItemEquip : public Component {
 public:
     /// The card that wears a piece. The default is nobody.
     struct Wearer {
+        static Wearer of(const CPlayer& card, int slot);
+
         int socket = -1;
         int grade = 0;
         int cardType = 0;

@@ -10,8 +10,10 @@ namespace ozm {
 enum class eOzmGPGSAchievement {
     Achievement1 = 0,
     Achievement4 = 3,
+    Achievement7 = 6,
     Achievement17 = 16,
     Achievement18,
+    Achievement19,
     Achievement20 = 19,
     Achievement21,
     Achievement88 = 87,

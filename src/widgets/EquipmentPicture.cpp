@@ -45,6 +45,14 @@ std::string EquipmentLook::gradeName() const {
     return std::string(entry(OzmGlobal::m_szGradeName, grade));
 }
 
+std::string EquipmentLook::title(std::string_view separator) const {
+    std::string text = colored(formatText("[{0} {1}]", typeName(), gradeName()), typeColor());
+    text += separator;
+    if (level != 0) text += formatText("[FF0000]+{0}[-] ", level);
+    if (hasPosition()) text += positionName() + " ";
+    return text + localText("item", wearType);
+}
+
 void EquipmentPicture::show(const EquipmentLook& piece) {
     m_sprBack->setSprite(formatText("items/Icon_ItemType{0}", piece.type));
     m_sprIcon->setSprite(formatText("equipment/{0}{1}", entry(kWearNames, piece.wearType), piece.type));

@@ -18,6 +18,8 @@ struct EquipmentLook {
     std::string gradeName() const;
     /// In the colour of the position.
     std::string positionName() const;
+    /// Such as "[Magic A] +3 ST Shirt", with the separator after the bracket.
+    std::string title(std::string_view separator) const;
 
     int type = 1;      ///< eOzmCabinetType
     int wearType = 0;  ///< eOzmWearType

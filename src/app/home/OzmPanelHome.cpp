@@ -6,6 +6,7 @@
 #include "competitions/cups/ChallengePopups.hpp"
 #include "competitions/league/LeaguePopups.hpp"
 #include "competitions/ranking/RankingPopups.hpp"
+#include "development/collection/OzmIllustratedManager.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -23,6 +24,7 @@ constexpr int kReviewHandle = 0;
 constexpr int kMatchRecoveryHandle = 10;
 constexpr int kNoLeagueYetMessage = 64;
 constexpr int kClubInfoTab = 0;
+constexpr int kCollectionTab = 3;
 constexpr int kFriendInvitationTab = 3;
 constexpr float kAlarmPollSeconds = 15;
 
@@ -141,6 +143,7 @@ Routine OzmPanelHome::BeginPopupCheck() {
         co_await showOpeningPopups();
     co_await requestWhatIsMissing();
     showNotices();
+    co_await showCollectionNotice();
     co_await pollAlarms();
 }
 
@@ -178,6 +181,16 @@ Routine OzmPanelHome::requestWhatIsMissing() {
     if (std::exchange(club.m_updateNeedInven, false)) server.RequestInventoryItemList(eOzmInventory::All);
     if (std::exchange(club.m_updateNeedEventCollect, false)) server.RequestEventCollectInfo();
     co_await untilAnswered();
+}
+
+Routine OzmPanelHome::showCollectionNotice() {
+    OzmIllustratedManager& book = OzmIllustratedManager::inst();
+    co_await book.CheckCurrentEnable();
+    if (book.m_bEnable) {
+        m_ctrlHomeItemList->AddNotices("newRegister", kCollectionTab);
+    } else {
+        m_ctrlHomeItemList->RemoveNotices("newRegister");
+    }
 }
 
 void OzmPanelHome::showNotices() {

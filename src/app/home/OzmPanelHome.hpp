@@ -54,6 +54,7 @@ private:
     Routine askForReview();
     Routine requestWhatIsMissing();
     void showNotices();
+    Routine showCollectionNotice();
     Routine pollAlarms();
 
     Handle<OzmCtrlLevel> m_ctrlLevel = part("level");

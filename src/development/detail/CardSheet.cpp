@@ -112,19 +112,8 @@ Abilities CardSheet::showSlots(const CPlayer& card) {
 }
 
 Abilities CardSheet::showEquipment(const CPlayer& card, int slot) {
-    const auto worn = [&](Column ofFirstSlot) {
-        return card.integer(
-            columnAfter(ofFirstSlot, slot * (toInt(Column::Equip2Type) - toInt(Column::Equip1Type))));
-    };
-    const EquipmentLook piece{.type = worn(Column::Equip1Type),
-                              .wearType = slot,
-                              .posType = worn(Column::Equip1PosType),
-                              .grade = worn(Column::Equip1Grade),
-                              .level = worn(Column::Equip1Level)};
-    const OzmCtrlFieldItemEquip::Wearer wearer{.socket = worn(Column::Equip1Socket),
-                                               .grade = card.integer(Column::Grade),
-                                               .cardType = card.integer(Column::CardType),
-                                               .position = card.integer(Column::Position)};
+    const EquipmentLook piece = wornBy(card, slot);
+    const auto wearer = OzmCtrlFieldItemEquip::Wearer::of(card, slot);
     m_ctrlFieldEquip[slot]->SetData(piece, wearer);
 
     Abilities bonus{};

@@ -2,6 +2,8 @@
 
 #include "development/detail/CardSheet.hpp"
 #include "development/detail/PrivateTacticsPage.hpp"
+#include "development/equipment/OzmCtrlPopupCabinet.hpp"
+#include "development/equipment/OzmCtrlPopupItemDesc.hpp"
 #include "development/growth/OzmCtrlPopupHeroUpgrade.hpp"
 #include "development/growth/OzmPanelPlayer.hpp"
 #include "development/slots/OzmCtrlPopupSkillDesc.hpp"
@@ -70,6 +72,8 @@ OzmCtrlPopupDetail::OzmCtrlPopupDetail()
     on("OnPopupOK", &Self::OnPopupOK);
     on("OnClickExchange", &Self::OnClickExchange);
     on("OnClickUpgrade", &Self::OnClickUpgrade);
+    on("OnClickEquipField", &Self::OnClickEquipField);
+    on("OnClickEquipItem", &Self::OnClickEquipItem);
     on("OnClickSkillItem", &Self::OnClickSkillItem);
     on("OnClickEquipDetach", &Self::OnClickEquipDetach);
     on("OnClickTrainingField", &Self::OnClickTrainingField);
@@ -185,6 +189,7 @@ Routine OzmCtrlPopupDetail::OnUpdatePopupData(eOzmMessage message, int result) {
 }
 
 void OzmCtrlPopupDetail::reopenSlotPopup() {
+    if (OzmCtrlManager::isShown(eCtrl::PopupItemDesc)) return OnClickEquipItem(m_iSelectedSocketIndex);
     if (OzmCtrlManager::isShown(eCtrl::PopupSkillDesc)) return OnClickSkillItem(m_iSelectedSocketIndex);
     if (OzmCtrlManager::isShown(eCtrl::PopupTrainingDesc)) return OnClickTrainingItem(m_iSelectedSocketIndex);
     if (OzmCtrlManager::isShown(eCtrl::PopupSocketInfo)) OnClickSocketInfo(m_iSelectedSocketIndex);
@@ -230,6 +235,15 @@ void OzmCtrlPopupDetail::OnClickExchange() {
 
 void OzmCtrlPopupDetail::OnClickUpgrade() {
     OzmCtrlManager::GetCtrl<OzmCtrlPopupHeroUpgrade>().SetPopup(cardIndex());
+}
+
+void OzmCtrlPopupDetail::OnClickEquipField(int slot) {
+    OzmCtrlManager::GetCtrl<OzmCtrlPopupCabinet>().SetPopup(cardID(), slot);
+}
+
+void OzmCtrlPopupDetail::OnClickEquipItem(int slot) {
+    m_iSelectedSocketIndex = slot;
+    OzmCtrlManager::GetCtrl<OzmCtrlPopupItemDesc>().SetPopupByPlayer(object(), cardID(), slot);
 }
 
 void OzmCtrlPopupDetail::OnClickSkillItem(int slot) {

@@ -58,6 +58,8 @@ private:
     void OnClickExchange();
     void OnClickUpgrade();
 
+    void OnClickEquipField(int slot);
+    void OnClickEquipItem(int slot);
     void OnClickSkillItem(int slot);
     void OnClickTrainingField(int slot);
     void OnClickTrainingItem(int slot);

@@ -17,7 +17,8 @@ namespace {
 using enum eOzmMessage;
 
 void addSlotReplies(ReplyRows& replies) {
-    for (const eOzmMessage message : {ChangePlayerSkill, SocketExpansion, SocketEnhance, SocketRemove}) {
+    for (const eOzmMessage message :
+         {ChangePlayerSkill, SocketExpansion, SocketEnhance, SocketRemove, PlayerUpgradeEquipment}) {
         replies.onSuccess(message)
             .run([message](const Reply& reply) {
                 OzmWebServer::inst().startRoutine(

@@ -32,8 +32,14 @@ void SlotDescription::onDisable() {
     if (OzmCtrlPopupSocketInfo* popup = shownSocketPopup()) popup->OnClickExit();
 }
 
+void SlotDescription::openWithoutSocket() {
+    m_socketBar->setActive(false);
+    open();
+}
+
 void SlotDescription::openFor(const Socket& socket) {
     const bool wasShown = isActive();
+    m_socketBar->setActive(true);
     m_socket = socket;
     m_btnSocketExpantion->setActive(!socket.isOpen());
     m_btnSocketExpantion->setEnabled(socketKeys() > 0);

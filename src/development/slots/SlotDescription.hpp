@@ -19,6 +19,8 @@ public:
 protected:
     /// Shows the popup, or refreshes it, for the slot of that socket.
     void openFor(const Socket& socket);
+    /// Shows the popup for something that is in no slot, and so has no socket.
+    void openWithoutSocket();
     /// Asks whether to spend GP on what the label text `question` says, or offers the shop to a club that
     /// is short.
     void askToSpendGP(int handle, int price, std::string_view question, std::string_view title,
@@ -32,6 +34,7 @@ private:
     void OnClickSocketExpantion();
     void OnClickSocketInfo();
 
+    Handle<SceneObject> m_socketBar = part("socketBar");
     Handle<Button> m_btnSocketExpantion = part("btnSocketExpantion");
     Handle<SceneObject> m_btnSocketInfo = part("btnSocketInfo");
     Handle<Label> m_lblSocket = part("lblSocket");
