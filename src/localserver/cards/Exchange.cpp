@@ -41,7 +41,7 @@ struct Board {
 };
 
 /// Draws anew for every slot that is not locked. Nobody is on the board twice.
-void redraw(Call& call, Board& board, int unwanted = 0) {
+void redraw(Call& call, Board& board, std::optional<int> unwanted = {}) {
     for (Slot& slot : board.slots) {
         if (slot.isLocked) continue;
         int player = 0;
