@@ -91,6 +91,17 @@ SceneObject* Sight::hit(Vec2 point) const {
     return m_scene.service<Canvas>().hit(point);
 }
 
+std::vector<Aim> Sight::controls() const {
+    std::vector<Aim> found;
+    for (const Seen& item : m_seen) {
+        if (!item.takesTaps) continue;
+        const auto points = pointsOn(item.rect);
+        const auto open = std::ranges::find(points, item.object, [this](Vec2 point) { return hit(point); });
+        if (open != points.end()) found.push_back({*open, item.object});
+    }
+    return found;
+}
+
 std::vector<Aim> Sight::scrollViews() const {
     std::vector<Aim> views;
     for (const Seen& item : m_seen) {

@@ -43,6 +43,8 @@ public:
 
     SceneObject* hit(Vec2 point) const;
     std::string textOn(const SceneObject& object) const;
+    /// Every control that a tap would reach.
+    std::vector<Aim> controls() const;
     /// The scroll views that the wheel can reach.
     std::vector<Aim> scrollViews() const;
     std::string describe(PixelSize frame) const;
