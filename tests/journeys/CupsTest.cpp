@@ -54,6 +54,9 @@ TEST_F(Cups, BeatingANationBringsItsNextStageAndAReward) {
     shot(eOzmPanel::MatchAMatch);
     open(eOzmPanel::Mail);
     waitFor("National team reward");
+    const int before = OzmClubManager::inst().GetGP();
+    tap("btnGetAll");
+    waitUntil([&] { return OzmClubManager::inst().GetGP() >= before + 5; });
 }
 
 TEST_F(Cups, TheAllStarsComeAndGoWithTheirEvent) {

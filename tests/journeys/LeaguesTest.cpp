@@ -84,6 +84,8 @@ TEST_F(Leagues, TheHighestLeaguesTheRewardsAndTheScorersCanBeLookedUp) {
     EXPECT_EQ(count("trophy1"), 1);
     EXPECT_EQ(count("arrow2"), 3);
     shot("league-master");
+    tap("days/btnTab3");  // already lit, and still the way back to the own group
+    EXPECT_EQ(count("btnMatch"), 8);
 
     tap("btnReward");
     wait(1);

@@ -65,7 +65,7 @@ void OzmPanelMatchArcade::SetArcadeData(int nArcadeEventCool, const CArcadeList&
 
     stopRoutine(kCountdownRoutine);
     startRoutine(kCountdownRoutine, StartCoolTime(static_cast<float>(nArcadeEventCool)));
-    if (AutoPlay::IsAutoEnable()) restartAutoProcess();
+    RestartAutoMatch();
 }
 
 Routine OzmPanelMatchArcade::StartCoolTime(float seconds) {
@@ -181,10 +181,11 @@ void OzmPanelMatchArcade::OnClickAutoMatchStart() {
 
 void OzmPanelMatchArcade::OnPopupOK() {
     AutoPlay::SetAutoEnable(true);
-    restartAutoProcess();
+    RestartAutoMatch();
 }
 
-void OzmPanelMatchArcade::restartAutoProcess() {
+void OzmPanelMatchArcade::RestartAutoMatch() {
+    if (!AutoPlay::IsAutoEnable()) return;
     stopRoutine(kAutoRoutine);
     startRoutine(kAutoRoutine, BeginAutoProcess());
 }
@@ -205,6 +206,7 @@ Routine OzmPanelMatchArcade::BeginAutoProcess() {
 
 Routine OzmPanelMatchArcade::recoverPoints() {
     // Waiting for the club record that follows each reply keeps a second item from being used.
+    co_await untilAnswered();
     const OzmClubManager& club = OzmClubManager::inst();
     if (club.GetClubMatchPoint() < matchPoints(m_eCurTab) && club.GetClubMatchPointCount() > 0) {
         server().RequestUsingMatchPoints();

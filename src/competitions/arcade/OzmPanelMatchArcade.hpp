@@ -21,6 +21,8 @@ public:
     void SetArcadeMission(const CArcadeMissionList& missions);
     void OnSuccessGetReward(int nParam);
     void SetOpponentTeam(const CMatchAddStatsList& stats);
+    /// While auto-play is on, prepares its next match afresh.
+    void RestartAutoMatch();
 
 private:
     void OnClickTab(int tab);
@@ -37,7 +39,6 @@ private:
     int selectedStageId() const;
     Routine StartCoolTime(float seconds);
 
-    void restartAutoProcess();
     Routine BeginAutoProcess();
     /// Uses recovery items as far as they are needed and allowed.
     Routine recoverPoints();

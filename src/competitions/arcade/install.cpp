@@ -29,6 +29,7 @@ void installArcade() {
         .toShown([](Screen& screen, const Reply& reply) { screen.OnSuccessGetReward(reply.param()); })
         .followUp(&OzmWebServer::RequestArcadeInfo);
     replies.onSuccess(ArcadeMatchTeamInfo).toShown(&Screen::SetOpponentTeam);
+    replies.onSuccess(UsingMatchPoints, UsingConditions).toShown(&Screen::RestartAutoMatch);
 }
 
 }  // namespace ozm
