@@ -26,7 +26,7 @@ EquipmentLook EquipmentLook::of(const CCabinet& piece) {
 }
 
 bool EquipmentLook::hasPosition() const {
-    return wearType != toInt(eOzmWearType::Shoes);
+    return wearType != toInt(eOzmWearType::Shoes) && posType != kUndrawnPosition;
 }
 
 Color EquipmentLook::typeColor() const {

@@ -9,6 +9,9 @@ class CCabinet;
 
 /// What a piece of equipment is, wherever it is kept. The numbers are a record's, as they came.
 struct EquipmentLook {
+    /// The `posType` of a piece that is still to be drawn.
+    static constexpr int kUndrawnPosition = -1;
+
     static EquipmentLook of(const CCabinet& piece);
 
     /// Boots fit every position.

@@ -2,6 +2,7 @@
 #include "localserver/core/Call.hpp"
 #include "squad/pitch/OzmCtrlField.hpp"
 #include "ui/OzmCtrlManager.hpp"
+#include "ui/Texts.hpp"
 
 namespace ozm {
 namespace {
@@ -67,11 +68,11 @@ TEST_F(CardDetail, ACardIsRenamedLockedAndSold) {
     tap("btnLock");
     waitUntilGone("btnRelease");
     tap("btnUnlock");
-    editClub([this](local::Club& club) {
-        local::Card card = club.card(m_starId);
-        card.worn = {};
-        club.save(card);
-    });
+    tap("btnRelease");
+    EXPECT_TRUE(shows(localText("label", "requiredDetach")));
+    tap("equip0/picture");
+    tap("btnChange");
+    wait(1);
     const int before = balance(Currency::SP);
     confirm("btnRelease");
     EXPECT_EQ(balance(Currency::SP), before + 300'000);

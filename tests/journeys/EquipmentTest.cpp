@@ -134,6 +134,50 @@ TEST_F(Belongings, TheBoardIsShuffledAndACardTraded) {
     EXPECT_EQ(balance(Currency::GP), before - 300 - 250);
 }
 
+TEST_F(Belongings, SellingATradedCardEndsItsCycleAndItsDiscount) {
+    editClub(
+        [](local::Club& club) { club.add(local::newCard(club.world().tables, club.world().dice, 60001)); });
+    open(eOzmPanel::Player);
+    tap("btnExchange");
+    confirm("btnTrade");
+    EXPECT_EQ(textOf("lblTradePrice"), "250");
+    tap("btnClose");
+    confirm("btnRelease");
+
+    tap("btnExchange");
+    wait(1);
+    EXPECT_EQ(textOf("lblTradePrice"), "300");
+    EXPECT_FALSE(canTap("btnConfirm"));
+}
+
+TEST_F(Belongings, HomeOpensTheExchangeOnTheFirstCard) {
+    tap("btnExchange");
+    wait(2);
+    EXPECT_TRUE(canTap("btnTrade"));
+    tap("btnClose");
+    EXPECT_TRUE(canTap("btnLock")) << "the player screen is behind it";
+}
+
+TEST_F(Belongings, AFailedUpgradeIsPaidForAndMayBeTriedAgain) {
+    editClub([this](local::Club& club) {
+        local::Equipment piece = club.equipment(std::stoi(m_pieces[0]));
+        piece.level = 9;
+        piece.levelFail = -100;  // takes away all chance
+        club.save(piece);
+    });
+    tap("btnCabinet");
+    tap(m_pieces[0] + "/btnDetail");
+    const int before = balance(Currency::SP);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("btnUpgrade");
+        wait(2.5f);
+        shot("ctrl-PopupEquipUpgrade-failed");
+        tap("lblSkip");
+    }
+    EXPECT_THAT(textOf("item/lblTitle"), HasSubstr("+9"));
+    EXPECT_EQ(balance(Currency::SP), before - 2 * 250'000);
+}
+
 TEST_F(Belongings, TheBookRegistersOneCardAndThenAll) {
     tap("btnCollection");
     tap("players/0");

@@ -14,6 +14,7 @@
 #include "protocol/eOzmServerErrorMessage.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
+#include "squad/card/CardChecks.hpp"
 #include "squad/card/OzmCardManager.hpp"
 #include "ui/audio/OzmAudioManager.hpp"
 #include "widgets/openPopup.hpp"
@@ -218,6 +219,7 @@ void OzmCtrlPopupDetail::OnClickLock() {
 }
 
 void OzmCtrlPopupDetail::OnClickSell() {
+    if (OzmGlobal::IsEquipped(m_fpCardDetail->temp)) return;
     const int price = OzmGlobal::m_playerSellSP.at(m_fpCardDetail->GetGrade());
     OzmCtrlManager::ActivePopup(kSellHandle, &object(), ePopupType::Func,
                                 localText("popupMsg", "sellPlayer", OzmGlobal::MakeNumFormat(price)),

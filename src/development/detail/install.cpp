@@ -30,6 +30,7 @@ void addSlotReplies(ReplyRows& replies) {
         OzmWebServer::inst().RequestInventoryItemList(eOzmInventory::Socket);
     });
     replies.onFailure(SocketEnhance).errorToast().toShown(&OzmCtrlPopupSocketInfo::enableEnhancement);
+    replies.onServerFault(SocketEnhance).toShown(&OzmCtrlPopupSocketInfo::enableEnhancement);
 }
 
 void addCampReplies(ReplyRows& replies) {

@@ -10,7 +10,7 @@ std::vector<EquipmentLook> possibleResults(const EquipmentLook& first, const Equ
     std::vector<EquipmentLook> results;
     const auto addEverySlot = [&](int type, int grade, int level) {
         for (int slot = 0; slot <= toInt(eOzmWearType::Shoes); ++slot)
-            results.push_back({.type = type, .wearType = slot, .grade = grade, .level = level});
+            results.push_back({type, slot, EquipmentLook::kUndrawnPosition, grade, level});
     };
     if (std::min(first.level, second.level) >= OzmGlobal::iMaxEquipLevel) {
         for (int type = first.type; type <= toInt(eOzmCabinetType::Rare); ++type)

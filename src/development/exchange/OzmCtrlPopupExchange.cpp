@@ -36,7 +36,7 @@ void OzmCtrlPopupExchange::SetPopup(int playerIdx) {
 // Here rather than on the close button, since the back key hides a popup without asking it.
 void OzmCtrlPopupExchange::onDisable() {
     if (OzmPanelPlayer* screen = OzmPanelManager::GetEnablePanel<OzmPanelPlayer>()) {
-        OzmPanelPlayer::SetTargetCard(m_fpCardDetail->GetID());
+        if (m_fpCardDetail->isFootballer()) OzmPanelPlayer::SetTargetCard(m_fpCardDetail->GetID());
         screen->reserveUpdateCard();
     }
 }
@@ -47,9 +47,13 @@ void OzmCtrlPopupExchange::SetVirtualTargetCard(const CPlayer& card) {
 }
 
 void OzmCtrlPopupExchange::OnReciveExchange(const CExchangeInfo& board) {
-    const CPlayer* pending =
-        OzmClubManager::inst().findPlayer(board.integer(CExchangeInfo::Column::ExchangePlayerID));
-    const bool resumesCycle = std::exchange(m_bEnable, false) && pending;
+    const int pendingID = board.integer(CExchangeInfo::Column::ExchangePlayerID);
+    const CPlayer* pending = OzmClubManager::inst().findPlayer(pendingID);
+    const bool isFirstBoard = std::exchange(m_bEnable, false);
+    // The cycle has ended with its card, so this board and its price no longer hold.
+    if (isFirstBoard && pendingID != 0 && !pending) OzmWebServer::inst().RequestExchangeInfo();
+
+    const bool resumesCycle = isFirstBoard && pending;
     if (resumesCycle) SetVirtualTargetCard(*pending);
     m_lblState->setText(resumesCycle ? localText("label", "yetExchanged") : "");
 
@@ -71,6 +75,7 @@ int OzmCtrlPopupExchange::GetCurrentPrice() const {
 }
 
 void OzmCtrlPopupExchange::OnClickExchange() {
+    if (!m_fpCardDetail->isFootballer()) return toast("impossible");
     if (!OzmGlobal::IsDeleteablePlayer(*m_fpCardDetail, true)) return;
     OzmCtrlManager::ActivePopup(kTradeHandle, &object(), ePopupType::Func,
                                 formatText("{0}\n[C73232]{1}[-]", localText("popupMsg", "doExchange"),

@@ -27,6 +27,7 @@ void addReplies(ReplyRows& replies) {
     });
     replies.onSuccess(HeroUpgrade).toShown(&OzmCtrlPopupHeroUpgrade::OnSuccessUpgrade);
     replies.onFailure(HeroUpgrade).errorToast().toShown(&OzmCtrlPopupHeroUpgrade::OnUpgradeRefused);
+    replies.onServerFault(HeroUpgrade).toShown(&OzmCtrlPopupHeroUpgrade::OnUpgradeRefused);
     replies.onSuccess(Addup, Enhance, Combine, ExpTransfer, HeroUpgrade)
         .followUp(&OzmWebServer::RequestMyClubData);
 }

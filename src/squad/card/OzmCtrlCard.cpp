@@ -181,6 +181,7 @@ void OzmCtrlCard::drawGrade() {
 
     m_sprBack->setColor(Colors::m_GradeBGColor[grade - 1]);
     m_sprMark->setSprite(formatText("card/iconSet_mark{0}", grade));
+    m_sprMark->setActive(m_iGrade > 0);
     m_sprMarkFront->setActive(isHero);
     m_lblReinforce->setActive(m_iReinforce != 0);
     m_lblReinforce->setText(std::to_string(m_iReinforce));

@@ -54,6 +54,8 @@ public:
 
     bool IsMaxLevel() const { return m_iLevel == m_iMaxLevel; }
     bool IsLock() const { return m_iLock != 0; }
+    /// Not an EXP card or a joker.
+    bool isFootballer() const { return m_eFormation <= eOzmFormation::Reserve; }
     bool IsLineup() const { return m_eFormation < eOzmFormation::Reserve || m_bSubLineup; }
     void Clear() { m_iID = -1; }
     void SetForceID(int id) { m_iID = id; }
@@ -108,8 +110,6 @@ private:
     T* optionalPart(std::string_view name) const;
 
     void read(const CPlayer& record);
-    /// Not an EXP card or a joker.
-    bool isFootballer() const { return m_eFormation <= eOzmFormation::Reserve; }
     bool isDraggable() const;
     void drawName();
     void drawFigure();
