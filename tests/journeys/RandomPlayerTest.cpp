@@ -124,8 +124,11 @@ protected:
     /// By the back key, and by whatever else there is to tap where that does not help.
     bool findsWayHome() {
         for (int tries = 0; tries < kMostActionsToGetHome && !HasFailure(); ++tries) {
-            if (isOn(eOzmPanel::Home) && shownPopups().empty()) return true;
-            if (oneIn(3)) {
+            if (isAtHome()) return true;
+            if (isOn(eOzmPanel::CreateClub)) {
+                // Only a valid name leads on from here, which chance does not type.
+                startAgain();
+            } else if (oneIn(3)) {
                 act();
             } else {
                 pressKey(Key::Escape);
@@ -145,6 +148,9 @@ protected:
     int m_actions = 0;
 
 private:
+    /// With nothing left in the way of its buttons.
+    bool isAtHome() { return isOn(eOzmPanel::Home) && shownPopups().empty() && canTap("btnMusic"); }
+
     bool oneIn(int cases) { return below(cases) == 0; }
     template <class Range>
     std::ranges::range_value_t<Range> anyOf(const Range& range) {
@@ -170,9 +176,14 @@ private:
         for (const eCtrl popup : shownPopups()) m_popups.insert(popup);
         for (const std::string& error : takeErrors()) ADD_FAILURE() << "An error was logged:" << error;
 
-        if (!scene().isQuitRequested()) return;
+        if (scene().isQuitRequested()) startAgain();
+    }
+
+    /// As the guest who owns the rich club, whoever was logged in last.
+    void startAgain() {
         ++m_restarts;
-        logInAgain();
+        stop();
+        SetUp();
         spoilLine();
     }
 
