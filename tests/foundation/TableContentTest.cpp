@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,6 +171,19 @@ TEST_F(TableContent, NationalTeamsHaveTheirOwnPlayersAndKits) {
             EXPECT_TRUE(tables.m_mapPlayerCustume.contains(id));
             expectText("player", id);
         }
+    }
+}
+
+TEST_F(TableContent, TranslationsKeepThePlaceholdersAndMarkupOfTheEnglish) {
+    const std::regex mark(R"(\{\d[^}]*\}|\[[0-9a-fA-F]{6}\]|\[-\])");
+    const auto marksOf = [&](const std::string& text) {
+        return std::multiset<std::string>(std::sregex_token_iterator(text.begin(), text.end(), mark), {});
+    };
+    for (const sDataString& row : tables.strings.m_mapString.rows()) {
+        const auto english = marksOf(row.szString[toInt(eDataString::ENG)]);
+        for (const std::string& text : row.szString)
+            EXPECT_TRUE(text.empty() || marksOf(text) == english)
+                << row.szCategory << '/' << row.szKey << ": " << text;
     }
 }
 

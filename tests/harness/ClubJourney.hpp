@@ -35,6 +35,13 @@ protected:
     void editClub(const std::function<void(local::Club&)>& change);
     /// Lets the game fetch the club record, the cards and the inventory again.
     void refreshClub();
+    /// What `read` finds in the club as the server has it.
+    template <class Read>
+    auto saved(Read read) {
+        std::invoke_result_t<Read, local::Club&> result{};
+        server().edit(clubId(), [&](local::Club& club) { result = read(club); });
+        return result;
+    }
 
     /// Goes to a screen without the taps that lead there, and lets its replies arrive.
     void open(eOzmPanel screen);

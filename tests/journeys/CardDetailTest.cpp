@@ -31,12 +31,6 @@ protected:
         open(eOzmPanel::Player);
     }
 
-    template <class Read>
-    auto saved(Read read) {
-        std::invoke_result_t<Read, local::Club&> result{};
-        server().edit(clubId(), [&](local::Club& club) { result = read(club); });
-        return result;
-    }
     local::Card star() {
         return saved([this](local::Club& club) { return club.card(m_starId); });
     }

@@ -27,12 +27,6 @@ protected:
         });
     }
 
-    template <class Read>
-    auto saved(Read read) {
-        std::invoke_result_t<Read, local::Club&> result{};
-        server().edit(clubId(), [&](local::Club& club) { result = read(club); });
-        return result;
-    }
     local::Card star() {
         return saved([this](local::Club& club) { return club.card(m_starId); });
     }

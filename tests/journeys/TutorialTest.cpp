@@ -2,6 +2,7 @@
 
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
+#include "localserver/core/Call.hpp"
 #include "platform/toolkit/Widget.hpp"
 #include "tutorial/OzmCtrlTutorial.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
@@ -13,6 +14,12 @@ namespace {
 class Tutorial : public MatchJourney {
 protected:
     Tutorial() : MatchJourney({.playsTutorial = true}) {}
+
+    void prepareClub() override {
+        server().edit(clubId(), [this](local::Club& club) {
+            m_reserveId = club.add(local::plainCard(club.world().tables, 50000)).id;
+        });
+    }
 
     std::string shownStep() {
         const auto steps = scene().findAll<OzmCtrlTutorial>();
@@ -49,6 +56,8 @@ protected:
         }
         waitUntil([&] { return isCleared(stage); });
     }
+
+    int m_reserveId = 0;
 };
 
 TEST_F(Tutorial, TheBasicStageLeadsFromTheShopThroughAFirstMatch) {
@@ -107,6 +116,30 @@ TEST_F(Tutorial, EachScreenIsExplainedOnItsFirstVisit) {
     open(eOzmPanel::Player);
     wait(3);
     expectStage(Player);
+    tap("playerList/" + std::to_string(m_reserveId));
+    for (const auto& [button, stage] : {std::pair("btnAddup", PlayerSynthesis),
+                                        {"btnEnhance", PlayerEnchance},
+                                        {"btnCombine", PlayerCombine},
+                                        {"btnTransferExp", PlayerEXP}}) {
+        tap(button);
+        expectStage(stage);
+    }
+}
+
+TEST_F(Tutorial, EachCompetitionIsExplainedOnItsFirstVisit) {
+    using enum eTutorialStage;
+    tap("btnSkip");
+    setLevel(30);
+    for (const auto& [screen, stage] : {std::pair(eOzmPanel::MatchAMatch, MatchAmatch),
+                                        {eOzmPanel::MatchWorldRaking, MatchWorldRaking},
+                                        {eOzmPanel::MatchLumenLeague, MatchLumenLeague},
+                                        {eOzmPanel::MatchTournament, MatchTournament},
+                                        {eOzmPanel::MatchChallenge, Matchinfinity}}) {
+        open(screen);
+        wait(2);
+        shot("tutorial-" + stepNameOf(stage, 0));
+        expectStage(stage);
+    }
 }
 
 }  // namespace
