@@ -151,6 +151,14 @@ void ClubJourney::logInAgain() {
     waitForHome();
 }
 
+void ClubJourney::beginAfresh() {
+    stop();
+    std::filesystem::remove_all(options.game.dataFolder);
+    std::filesystem::create_directory(options.game.dataFolder);
+    m_clubId = 0;
+    ClubJourney::SetUp();
+}
+
 void ClubJourney::dismissPopups() {
     closeOpeningPopups(*this);
 }

@@ -51,6 +51,8 @@ protected:
     void waitForReplies();
     /// Restarts the game and waits for Home. Its opening popups stay open.
     void logInAgain();
+    /// Empties the data folder, and begins again on Home with a new club.
+    void beginAfresh();
     /// Closes the daily reward, the season results and message boxes until Home opens no more of them.
     void dismissPopups();
 

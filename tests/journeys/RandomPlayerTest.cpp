@@ -18,6 +18,7 @@
 #include "platform/base/Strings.hpp"
 #include "platform/base/Utils.hpp"
 #include "platform/scene/Input.hpp"
+#include "server/OzmClubManager.hpp"
 #include "ui/OzmCtrlManager.hpp"
 #include "ui/OzmPanelManager.hpp"
 
@@ -29,6 +30,7 @@ constexpr int kActionsPerOuting = 150;
 constexpr int kMostActionsToGetHome = 1500;
 constexpr int kOutingsPerGift = 20;
 constexpr int kLongestBreak = 8 * 60 * 60;
+constexpr double kSecondsToLogIn = 5;
 constexpr int kClubLevel = 60;
 constexpr float kHurriedSpeed = 18;
 constexpr int kDragFrames = 4;
@@ -92,12 +94,13 @@ protected:
     }
 
     void prepareClub() override {
+        server().skip(m_skipped);
         server().setLevel(clubId(), kClubLevel);
-        giveGifts();
+        giveGifts(clubId());
     }
 
-    void giveGifts() {
-        for (const Gift& gift : kGifts) server().give(clubId(), gift.itemId, gift.count);
+    void giveGifts(int club) {
+        for (const Gift& gift : kGifts) server().give(club, gift.itemId, gift.count);
     }
 
     void spoilLine() {
@@ -125,10 +128,7 @@ protected:
     bool findsWayHome() {
         for (int tries = 0; tries < kMostActionsToGetHome && !HasFailure(); ++tries) {
             if (isAtHome()) return true;
-            if (isOn(eOzmPanel::CreateClub)) {
-                // Only a valid name leads on from here, which chance does not type.
-                startAgain();
-            } else if (oneIn(3)) {
+            if (oneIn(3)) {
                 act();
             } else {
                 pressKey(Key::Escape);
@@ -138,12 +138,22 @@ protected:
         return HasFailure();
     }
 
+    void takeBreak() {
+        const int seconds = below(kLongestBreak);
+        skip(seconds);
+        m_skipped += seconds;
+    }
+
     void printSummary() const {
         fmt::print("seed {}: {} actions, {} restarts, {} screens, {} popups\n", m_seed, m_actions, m_restarts,
                    m_screens.size(), m_popups.size());
+        std::vector<std::string_view> missed;
+        for (int id = toInt(eCtrl::PopupMsg); id < toInt(eCtrl::Num); ++id) {
+            const auto popup = static_cast<eCtrl>(id);
+            if (!m_popups.contains(popup)) missed.push_back(nameOf(popup));
+        }
+        fmt::print("never opened: {}\n", fmt::join(missed, " "));
     }
-
-    int below(int limit) { return m_random.range(0, limit); }
 
     int m_actions = 0;
 
@@ -151,6 +161,7 @@ private:
     /// With nothing left in the way of its buttons.
     bool isAtHome() { return isOn(eOzmPanel::Home) && shownPopups().empty() && canTap("btnMusic"); }
 
+    int below(int limit) { return m_random.range(0, limit); }
     bool oneIn(int cases) { return below(cases) == 0; }
     template <class Range>
     std::ranges::range_value_t<Range> anyOf(const Range& range) {
@@ -179,11 +190,12 @@ private:
         if (scene().isQuitRequested()) startAgain();
     }
 
-    /// As the guest who owns the rich club, whoever was logged in last.
+    /// A player who has logged out, or has deleted the club, gets a new one that is just as rich.
     void startAgain() {
         ++m_restarts;
-        stop();
-        SetUp();
+        restart();
+        wait(kSecondsToLogIn);
+        if (!isOn(eOzmPanel::Home)) beginAfresh();
         spoilLine();
     }
 
@@ -254,7 +266,8 @@ private:
     }
 
     void typeSomething() {
-        const std::string text = anyOf(kTexts);
+        if (oneIn(2)) pressKey(Key::SelectAll);
+        const std::string text = oneIn(2) ? anyOf(kTexts) : fmt::format("Athletic {}", below(100));
         note("type " + text);
         scene().input().post(TextTyped{text});
         run(1);
@@ -268,6 +281,7 @@ private:
     std::set<eOzmPanel> m_screens;
     std::set<eCtrl> m_popups;
     int m_restarts = 0;
+    std::int64_t m_skipped = 0;
 };
 
 TEST_F(RandomPlayer, BreaksNothingAndAlwaysGetsHome) {
@@ -276,8 +290,8 @@ TEST_F(RandomPlayer, BreaksNothingAndAlwaysGetsHome) {
     for (int outing = 1; m_actions < actions && !HasFailure(); ++outing) {
         for (int action = 0; action < kActionsPerOuting && !HasFailure(); ++action) act();
         EXPECT_TRUE(findsWayHome()) << "This screen cannot be left.";
-        skip(below(kLongestBreak));
-        if (outing % kOutingsPerGift == 0) giveGifts();
+        takeBreak();
+        if (outing % kOutingsPerGift == 0) giveGifts(OzmClubManager::inst().GetMyClubID());
     }
     printSummary();
 }
