@@ -16,6 +16,11 @@ std::string localText(std::string_view category, const Key& key, const Arguments
     return formatText(OzmDataManager::GetString(category, key), arguments...);
 }
 
+/// What the badge of a level says.
+inline std::string levelText(int level) {
+    return formatText("[030303]Lv.[-]{0}", level);
+}
+
 /// Shows a text of the category "clientMsg" as a toast.
 template <class Key, class... Arguments>
 void toast(const Key& key, const Arguments&... arguments) {

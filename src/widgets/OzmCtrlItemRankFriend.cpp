@@ -4,6 +4,7 @@
 #include "foundation/OzmGlobal.hpp"
 #include "platform/base/Format.hpp"
 #include "server/OzmClubManager.hpp"
+#include "ui/Texts.hpp"
 
 namespace ozm {
 
@@ -11,7 +12,7 @@ void OzmCtrlItemRankFriend::SetData(const RankedClub& club) {
     m_szItemName = club.name;
     m_ctrlEmblem->SetEmblem(club.emblem);
     m_lblClubName->setText(club.name);
-    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}", club.level));
+    m_lblLevel->setText(levelText(club.level));
     m_lblNation->setText(
         OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.nation)).szName);
     m_lblScore->setText(club.score);

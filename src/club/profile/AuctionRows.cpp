@@ -15,7 +15,7 @@ void AuctionRow::showClub(const Entry& entry) {
     m_ctrlEmblem->SetEmblem(entry.integer(Column::ClubEmblem));
     m_lblClubName->setText(escapeMarkup(m_szItemName));
     m_lblNation->setText(OzmDataManager::inst().GetNationCode(country).szName);
-    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}", entry.integer(Column::ClubLevel)));
+    m_lblLevel->setText(levelText(entry.integer(Column::ClubLevel)));
 }
 
 void AuctionRow::hideClub() {

@@ -26,7 +26,7 @@ std::string OzmCtrlItemClubSocial::proceedsText(int level) {
 
 void OzmCtrlItemClubSocial::SetData(int iLevel, int iCool, int iSuccess) {
     const bool canGrow = iLevel < levelCap();
-    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}{1}", iLevel, canGrow ? "" : "(MAX)"));
+    m_lblLevel->setText(levelText(iLevel) + (canGrow ? "" : "(MAX)"));
     m_lblAddmoney->setText(proceedsText(iLevel));
 
     const bool isRunning = iCool > 0;

@@ -84,7 +84,7 @@ void OzmCtrlMyInfo::showIdentity() {
 void OzmCtrlMyInfo::showProgress() {
     const OzmClubManager& club = OzmClubManager::inst();
     const int needed = OzmDataManager::inst().GetClubLevel(club.GetClubLevel() + 1).iEXP;
-    m_lblClubLevel->setText(formatText("[030303]Lv.[-]{0}", club.GetClubLevel()));
+    m_lblClubLevel->setText(levelText(club.GetClubLevel()));
     m_lblCurExp->setText(formatText("EXP {0}", club.GetClubLevelExp()));
     m_lblNeedExp->setText(formatText("/ {0}", needed));
     m_ctrlSliderClub->setValue(

@@ -73,7 +73,7 @@ void OzmPanelShop::SetShopVIP(int points) {
         previous = next;
     }
     m_iShopVIPLevel = OzmGlobal::GetVIPLevel(tables, points);
-    m_lblVIPLevel->setText(formatText("VIP [030303]Lv.[-]{0}", m_iShopVIPLevel));
+    m_lblVIPLevel->setText("VIP " + levelText(m_iShopVIPLevel));
     m_lblVIPLevelExp->setText(formatText("({0}/{1})", points, next));
     m_sliderVIP->setValue(
         next > previous ? static_cast<float>(points - previous) / static_cast<float>(next - previous) : 1);

@@ -27,7 +27,7 @@ void OzmCtrlItemMatchArcade::SetArcadeData(const sDataArcade& data, int missionP
     const int tab = tabOf(data.iID);
     const int stage = stageOf(data.iID);
     m_lblTeamName->setText(localText("player", stage));
-    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}", data.iLevel));
+    m_lblLevel->setText(levelText(data.iLevel));
     m_lblNumber->setText(std::to_string(stage + 1));
     m_lblGrade->setText(arcadeTabName(tab));
     m_sprPhoto->setPlayer(stage);

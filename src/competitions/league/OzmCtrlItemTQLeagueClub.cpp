@@ -26,7 +26,7 @@ void OzmCtrlItemTQLeagueClub::SetData(int nLeagueID, int nGroupID, const CLumenL
     m_ctrlEmblem->SetEmblem(club.integer(Emblem));
     m_lblRank->setText(club.integer(Rank) == kUnranked ? "-" : club.text(Rank));
     m_lblClubName->setText(club.text(ClubName));
-    m_lblLevel->setText(formatText("[030303]Lv.[-]{0}", club.text(ClubLevel)));
+    m_lblLevel->setText(levelText(club.integer(ClubLevel)));
     m_lblNation->setText(
         OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.text(ClubNation))).szName);
     m_lblWin->setText(club.text(Win));

@@ -98,7 +98,7 @@ void ResultExpPage::showClub(const CClubInfo& after, int gain) {
     const Standing now{after.integer(eOzmMSGClubInfo::Level), after.integer(eOzmMSGClubInfo::Exp)};
     showEmblemOfSide(*m_ctrlEmblem, kUserSide);
     m_lblClubName->setText(nameOfSide(kUserSide));
-    m_lblClubLevel->setText(formatText("[030303]Lv.[-]{0}", now.level));
+    m_lblClubLevel->setText(levelText(now.level));
 
     Standing before{club.GetClubLevel(), club.GetClubLevelExp()};
     const GameTables& tables = OzmDataManager::inst();

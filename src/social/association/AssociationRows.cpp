@@ -13,7 +13,7 @@ void OzmCtrlItemAssosiation::SetData(const CAssociationInfo& info) {
     m_szItemName = info.text(LeaderClubName);
     m_sprPicture->SetTexture(emblemAddress(info.text(Emblem)));
     m_lblName->setText(info.text(Name));
-    m_lblLevel->setText(associationLevelText(info.integer(Level)));
+    m_lblLevel->setText(levelText(info.integer(Level)));
     m_lblDesc->setText(info.text(Introduce));
     m_lblLeaderName->setText(info.text(LeaderClubName));
     m_lblFoundDate->setText(info.text(CreateTime));
@@ -37,7 +37,7 @@ void OzmCtrlItemAssosiationBuff::SetData(const AssociationBuilding& building, bo
     m_sprIcon->setSprite(building.icon());
     m_lblBuffName->setText(building.name());
     m_lblBuffLevel->setActive(isBuilt);
-    m_lblBuffLevel->setText(associationLevelText(building.level));
+    m_lblBuffLevel->setText(levelText(building.level));
     m_blbBuffDesc->setText(isBuilt ? building.benefitAt(building.level) : building.description());
 
     float endTime = scene().time() + building.buffSeconds - 1;
@@ -52,7 +52,7 @@ void OzmCtrlItemAssosiationMember::SetData(const CAssociationMember& member) {
     m_lblClubName->setText(m_szItemName);
     m_lblNation->setText(
         OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(member.text(ClubNation))).szName);
-    m_lblClubLevel->setText(associationLevelText(member.integer(ClubLevel)));
+    m_lblClubLevel->setText(levelText(member.integer(ClubLevel)));
     m_lblClubDesc->setText(member.text(ClubIntroduce));
 
     const bool leads = member.integer(Leader) != 0;

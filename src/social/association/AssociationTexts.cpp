@@ -22,12 +22,8 @@ std::string AssociationBuilding::benefitAt(int atLevel) const {
     return localText("label", formatText("assBuff{0}Benefit", toInt(kind)), benefit);
 }
 
-std::string associationLevelText(int level) {
-    return formatText("[030303]Lv.[-]{0}", level);
-}
-
 std::string nextLevelText(int level) {
-    return associationLevelText(level) + " ▶ " + associationLevelText(level + 1);
+    return levelText(level) + " ▶ " + levelText(level + 1);
 }
 
 std::string memberCountText(int members, int level) {

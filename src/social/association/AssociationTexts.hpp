@@ -19,7 +19,6 @@ struct AssociationBuilding {
     std::string benefitAt(int atLevel) const;
 };
 
-std::string associationLevelText(int level);
 /// "Lv.3 ▶ Lv.4"
 std::string nextLevelText(int level);
 /// The members, and the most that an association of that level may have.

@@ -105,7 +105,7 @@ void OzmPanelAssosiation::showAssociation(const CAssociationInfo& info) {
     m_iLevel = info.integer(Level);
     m_strEmblem = info.text(Emblem);
 
-    m_lblLevel->setText(associationLevelText(m_iLevel));
+    m_lblLevel->setText(levelText(m_iLevel));
     m_lblName->setText(info.text(Name));
     m_lblFoundDate->setText(localText("label", "assSince", info.text(CreateTime)));
     m_lblLeaderName->setText(info.text(LeaderClubName));

@@ -60,7 +60,7 @@ void OzmCtrlPopupClubInfo::SetClubInfo(const CChatClubInfo& profile, bool isWhis
     const std::string nation = OzmGlobal::ParseClubNation(profile.text(Column::Nation));
     const std::string& introduction = profile.text(Column::ClubIntroduce);
     m_lblTargetName->setText(m_szTargetName);
-    m_lblTargetLevel->setText(formatText("[030303]Lv.[-]{0}", profile.integer(Column::Level)));
+    m_lblTargetLevel->setText(levelText(profile.integer(Column::Level)));
     m_lblTargetNation->setText(OzmDataManager::inst().GetNationCode(nation).szName);
     m_sprFlag->setSprite(flagOfCountry(nation));
     m_lblTargetIntroduce->setText(introduction.empty() ? localText("chat", "noIntroduction") : introduction);

@@ -29,7 +29,7 @@ void OzmCtrlItemFriend::SetData(const CFriend& club) {
     m_lblClubName->setText(escapeMarkup(m_szItemName));
     m_lblNation->setText(
         OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.text(ClubNation))).szName);
-    m_lblClubLevel->setText(formatText("[030303]Lv.[-]{0}", club.integer(ClubLevel)));
+    m_lblClubLevel->setText(levelText(club.integer(ClubLevel)));
     m_lblClubDesc->setText(escapeMarkup(club.text(ClubIntroduce)));
     m_lblLastConn->setText(lastSeenText(club.integer(ConnectTime)));
     m_lblState->setText(stateText(club));

@@ -207,8 +207,7 @@ void OzmCtrlCard::drawGrade() {
 
 void OzmCtrlCard::drawLevel(int level) {
     m_lblLevel->setActive(isFootballer());
-    m_lblLevel->setText(
-        formatText(m_eDisCardType == eDisplayCardType::Slot ? "{0}" : "[030303]Lv.[-]{0}", level));
+    m_lblLevel->setText(m_eDisCardType == eDisplayCardType::Slot ? std::to_string(level) : levelText(level));
 }
 
 void OzmCtrlCard::drawState() {
