@@ -103,6 +103,16 @@ protected:
         for (const Gift& gift : kGifts) server().give(club, gift.itemId, gift.count);
     }
 
+    /// Chance seldom gets through these steps, and much lies behind them.
+    void foundAssociation() {
+        open(eOzmPanel::Assosiation);
+        tap("btnFound");
+        fill("inpClubName", "Night Owls");
+        tap("btnCheck");
+        tap("btnApply");
+        waitFor("btnAttendance");
+    }
+
     void spoilLine() {
         m_line = std::make_shared<BadLine>(game().stage().http(), m_seed + m_actions);
         scene().provide<HttpClient>(m_line);
@@ -285,6 +295,7 @@ private:
 };
 
 TEST_F(RandomPlayer, BreaksNothingAndAlwaysGetsHome) {
+    foundAssociation();
     spoilLine();
     const int actions = setting("OZM_RANDOM_ACTIONS", kShortRun);
     for (int outing = 1; m_actions < actions && !HasFailure(); ++outing) {
