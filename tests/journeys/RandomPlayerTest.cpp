@@ -96,6 +96,9 @@ protected:
     void prepareClub() override {
         server().skip(m_skipped);
         server().setLevel(clubId(), kClubLevel);
+        server().edit(clubId(), [](local::Club& club) {
+            club.gainExp(club.world().tables.GetClubLevel(kClubLevel + 1).iEXP - 1);
+        });
         giveGifts(clubId());
     }
 
