@@ -61,6 +61,7 @@ void OzmClubManager::ReplaceMyClub(const CClubInfo& club) {
     m_cMyClubInfo = club;
     m_cMyClubInfo.SetDirty();
     m_fLastUpdateTimeClub = scene().time();
+    if (GetAssociationID() == 0) cAssociationBuildingInfo.reset();
     report(achievementsOf(club));
     OzmTacticsManager::inst().SetTeamTactics(
         OzmTacticsManager::kSavedSquad,

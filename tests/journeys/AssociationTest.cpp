@@ -141,6 +141,15 @@ TEST_F(Associations, AComputerRunAssociationTakesInAnApplicant) {
     EXPECT_FALSE(canTap("btnInvite") || canTap("view0/1/btnUpgrade"));
     wait(4);
     shot(eOzmPanel::Assosiation);
+
+    open(eOzmPanel::Home);
+    const int buffsAsMember = count("buffs/sprIcon");
+    open(eOzmPanel::Assosiation);
+    tap("btnLeave");
+    tap("OK");
+    waitFor("btnFound");
+    open(eOzmPanel::Home);
+    EXPECT_EQ(count("buffs/sprIcon"), buffsAsMember - 5) << "the buildings' buffs went with the membership";
 }
 
 }  // namespace

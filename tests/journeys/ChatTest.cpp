@@ -136,5 +136,22 @@ TEST_F(Chat, AProfileShowsHonoursAndOffersOnlyWhatIsPossible) {
     EXPECT_TRUE(shows("club level 20"));
 }
 
+TEST_F(Chat, AProfileNamesItsPlacesInEnglish) {
+    const std::tuple<const char*, const char*, const char*> places[] = {
+        {"1", "1st place", "1st place(1840P)"},
+        {"12", "12th place", "12th place(1840P)"},
+        {"23", "23rd place", "23rd place(1840P)"}};
+    for (const auto& [place, inLeague, inRanking] : places) {
+        OzmCtrlManager::GetCtrl<OzmCtrlPopupClubInfo>().SetClubInfo(
+            CChatClubInfo({"1", "Lions", "[FF0000]Roar {0}", "GB", "40", "0", "0", "", "", "1840", place, "3",
+                           "12", place, "1", "2"}),
+            false);
+        waitForReplies();
+        EXPECT_EQ(textOf("lblLeagueRank"), inLeague);
+        EXPECT_EQ(textOf("ranking/lblValue"), inRanking);
+    }
+    shot("profile-ranked");
+}
+
 }  // namespace
 }  // namespace ozm

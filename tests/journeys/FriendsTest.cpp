@@ -47,6 +47,7 @@ TEST_F(Friends, RequestsAreAcceptedDeclinedAndWithdrawn) {
     tap("subTabs/btnTab2");
     fill("inputFind", "shy ath");
     tap("btnFind");
+    shot("friends-search");
     tap("btnAdd");
 
     tap("Requests");

@@ -168,6 +168,10 @@ TEST_F(SeveralGames, AnAssociationIsFoundedJoinedBuiltUpHandedOverAndLeft) {
     choose(rovers, "kinds", "Association");
     say(rovers, "Welcome aboard");
     lions.waitFor("【Harbour Rovers】 Welcome aboard");
+    lions.key(Key::Escape);
+    choose(lions, "kinds", "Association");
+    say(lions, "Glad to be here");
+    waitFor("【Lions】 Glad to be here");
 
     goHome(lions);
     lions.tap("btnAssociation");

@@ -3,6 +3,7 @@
 
 #include "foundation/rules/Constants.hpp"
 #include "localserver/association/Association.hpp"
+#include "localserver/chat/ClubNews.hpp"
 #include "localserver/model/Mail.hpp"
 
 namespace ozm::local {
@@ -97,6 +98,7 @@ void acceptApplication(Call& call) {
 
     Club applicant = call.world.club(id);
     welcome(association, applicant);
+    announceChangeTo(applicant);
 }
 
 void leave(Call& call) {
@@ -112,6 +114,7 @@ void expel(Call& call) {
                               Error::AssociationExpulsion_IsNotSameAssociationMember);
 
     association.release(member);
+    announceChangeTo(member);
     sendLetterOnce(member, MailTitle::AssociationRelease, association.id(), association.name());
 }
 

@@ -1,13 +1,14 @@
 // What other clubs see of a club, and what their reports do to its manner points.
 
 #include "foundation/rules/Constants.hpp"
+#include "localserver/chat/ClubNews.hpp"
 #include "localserver/core/Call.hpp"
 #include "protocol/columns/SocialColumns.hpp"
 
 namespace ozm::local {
 namespace {
 
-// The clubs whose game has not fetched their changed manner points yet.
+// The clubs whose game has not fetched their changed record yet.
 constexpr const char* kTables = R"(
     CREATE TABLE manner_news (ClubID INTEGER PRIMARY KEY REFERENCES club ON DELETE CASCADE);
 )";
@@ -69,7 +70,7 @@ void loseManners(Club& club, int points) {
     const int before = club.get(ClubColumn::MannerPoint);
     if (before == kFullManners) club.startTimer(ClubColumn::MannerPointCool, kRecoverySeconds);
     club.set(ClubColumn::MannerPoint, std::max(0, before - points));
-    club.world().db.run("INSERT OR IGNORE INTO manner_news VALUES (?)", club.id());
+    announceChangeTo(club);
 }
 
 void report(Call& call) {
@@ -92,6 +93,10 @@ void fetchManners(Call& call) {
 }
 
 }  // namespace
+
+void announceChangeTo(const Club& club) {
+    club.world().db.run("INSERT OR IGNORE INTO manner_news VALUES (?)", club.id());
+}
 
 void installReputation(Features& features) {
     features.schema("reputation", {kTables});

@@ -250,6 +250,7 @@ void installFriends(Features& features) {
     features.schema("friends", {kTables});
     features.query(FriendList, [](Call& call) { listInStates(call, State::Complete, State::Complete); });
     features.query(FriendReceiveList, [](Call& call) { listInStates(call, State::Receive, State::Request); });
+    features.query(FriendRequestList, [](Call& call) { listInStates(call, State::Request, State::Request); });
     features.query(FriendSearch, search);
     features.query(FriendRecommend, recommend);
     features.action(FriendAdd, add);

@@ -34,6 +34,16 @@ bool canAffordReport() {
     return ownClub().GetMannerPoint() >= OzmGlobal::reportMannerPointMin;
 }
 
+/// "1st place", "12th place", "23rd place".
+std::string placeText(int place) {
+    if (place <= 0) return localText("chat", "unranked");
+    const int lastDigit = place % 10;
+    const bool isTeen = place % 100 / 10 == 1;
+    const bool hasOwnEnding = !isTeen && lastDigit >= 1 && lastDigit <= 3;
+    return formatText("{0}{1}", place,
+                      localText("league", hasOwnEnding ? formatText("rank{0}", lastDigit) : "rank"));
+}
+
 }  // namespace
 
 OzmCtrlPopupClubInfo::OzmCtrlPopupClubInfo() {
@@ -83,11 +93,7 @@ void OzmCtrlPopupClubInfo::showAssociation(const CChatClubInfo& profile) {
 }
 
 void OzmCtrlPopupClubInfo::showCompetitions(const CChatClubInfo& profile) {
-    const auto rank = [&](Column column) {
-        const int place = profile.integer(column);
-        return place > 0 ? formatText("{0}{1}", place, localText("league", "rank"))
-                         : localText("chat", "unranked");
-    };
+    const auto rank = [&](Column column) { return placeText(profile.integer(column)); };
     const int league = profile.integer(Column::LumenLeagueLeagueID);
     const int group = profile.integer(Column::LumenLeagueGroupID);
     const bool isPlaced = league > 0 && group > 0;
