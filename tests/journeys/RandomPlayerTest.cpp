@@ -103,7 +103,13 @@ protected:
     }
 
     void giveGifts(int club) {
-        for (const Gift& gift : kGifts) server().give(club, gift.itemId, gift.count);
+        for (const Gift& gift : kGifts) {
+            try {
+                server().give(club, gift.itemId, gift.count);
+            } catch (const local::Refusal&) {
+                note(fmt::format("no room for item {}", gift.itemId));
+            }
+        }
     }
 
     /// Chance seldom gets through these steps, and much lies behind them.
