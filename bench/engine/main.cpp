@@ -204,8 +204,8 @@ void instructions(Table& table) {
     };
     // clang-format off
     constexpr std::array<Row, 18> kRows{{
-        {"attack line height", Instruction::AttackLineHeight,  5, 1, {"metres ahead of the ball", AttackHeight, true}},
-        {"attack line width",  Instruction::AttackLineWidth,   5, 1, {"metres from the middle", AttackWidth, true}},
+        {"attack line height", Instruction::AttackLineHeight,  1, 5, {"metres ahead of the ball", AttackHeight, true}},
+        {"attack line width",  Instruction::AttackLineWidth,   1, 5, {"metres from the middle", AttackWidth, true}},
         {"dribbling",          Instruction::DribbleRating,     3, 1, {"ball at a player's feet, %", TimeOnBall, true}},
         {"attack direction",   Instruction::AttackDirection,   1, 2, {"ball on the left, %", BallToLeft, true}},
         {"through passes",     Instruction::ThroughPassRating, 3, 1, {"played", ThroughBalls, true}},
@@ -214,8 +214,8 @@ void instructions(Table& table) {
         {"cross to",           Instruction::CrossTo,           1, 2, {"metres towards the near post", CrossToNearPost, true}},
         {"pass type",          Instruction::PassType,          4, 1, {"length of a pass", PassLength, true}},
         {"overlaps",           Instruction::OverlapRating,     3, 1, {"players on one, %", Overlapping, true}},
-        {"defence height",     Instruction::DefenseLineHeight, 5, 1, {"back line, metres from goal", DefenceHeight, true}},
-        {"defence width",      Instruction::DefenseLineWidth,  5, 1, {"metres from the middle", DefenceWidth, true}},
+        {"defence height",     Instruction::DefenseLineHeight, 1, 5, {"back line, metres from goal", DefenceHeight, true}},
+        {"defence width",      Instruction::DefenseLineWidth,  1, 5, {"metres from the middle", DefenceWidth, true}},
         {"counter-attack",     Instruction::CounterAttack,     2, 1, {"speed on the break", BreakSpeed, true}},
         {"defence tempo",      Instruction::DefenseTempo,      4, 1, {"speed of the press", PressSpeed, true}},
         {"defence type",       Instruction::DefenseType,       2, 1, {"metres from marker to man", MarkingGap, false}},
