@@ -147,7 +147,9 @@ protected:
     bool findsWayHome() {
         for (int tries = 0; tries < kMostActionsToGetHome && !HasFailure(); ++tries) {
             if (isAtHome()) return true;
-            if (oneIn(3)) {
+            if (OzmCtrlManager::isShown(eCtrl::PopupCheckMacro) && oneIn(2)) {
+                answerNumberCheck();
+            } else if (oneIn(3)) {
                 act();
             } else {
                 pressKey(Key::Escape);
@@ -216,6 +218,17 @@ private:
         wait(kSecondsToLogIn);
         if (!isOn(eOzmPanel::Home)) beginAfresh();
         spoilLine();
+    }
+
+    /// That popup is there to stop a player who does not read.
+    void answerNumberCheck() {
+        const std::string popup = "OzmCtrlPopupCheckMacro/";
+        if (shows(popup + "lblNumber")) {
+            for (const char digit : textOf(popup + "lblNumber")) {
+                if (const auto key = Sight(scene()).aimAt(popup + "key" + digit)) press(key->point);
+            }
+        }
+        finishAction();
     }
 
     Vec2 anywhere() {
