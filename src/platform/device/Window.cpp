@@ -6,6 +6,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, its caches count as leaks of a module without a
+// name.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace ozm {
 namespace {
 
