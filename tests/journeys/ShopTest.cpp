@@ -1,3 +1,4 @@
+#include "app/home/OzmPanelHome.hpp"
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
 #include "server/OzmClubManager.hpp"
@@ -51,6 +52,8 @@ TEST_F(Shop, PacksAreCheaperInBulkAndEarnAVipLevel) {
 }
 
 TEST_F(Shop, OnlyAnAdvertThatIsWatchedPaysAndThenItCoolsDown) {
+    const auto& home = OzmPanelManager::GetPanel<OzmPanelHome>();
+    EXPECT_TRUE(home.m_bShowADs);
     enter();
     tap("Equipment");
     choose(10005);
@@ -71,6 +74,10 @@ TEST_F(Shop, OnlyAnAdvertThatIsWatchedPaysAndThenItCoolsDown) {
     waitFor("Your prize", 20);
     tap("lblSkip");
     EXPECT_FALSE(canTap("11000/btnPurchase"));
+
+    open(eOzmPanel::Home);
+    waitForReplies();
+    EXPECT_FALSE(home.m_bShowADs) << "Home hears that the advert is cooling down";
 }
 
 TEST_F(Shop, EveryOtherKindOfGoodIsBought) {

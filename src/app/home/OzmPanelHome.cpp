@@ -114,6 +114,14 @@ void OzmPanelHome::SetMatchInfo(const CHomeLumenLeagueInfo& league, const CHomeW
     m_ctrlTournament->SetData(tournaments);
 }
 
+void OzmPanelHome::OnAdsList(const CAdvertisementList& adverts) {
+    using enum eOzmMSGAdvertisement;
+    const CAdvertisement slot = adverts.empty() ? CAdvertisement() : adverts.front();
+    const int limit = slot.integer(PlayLimitCount);
+    const bool isUsedUp = limit > 0 && slot.integer(PlayCount) >= limit;
+    m_bShowADs = slot.integer(CoolTime) == 0 && !isUsedUp;
+}
+
 void OzmPanelHome::UpdateEventMatchCool(const CEventMatchCool& events) {
     using enum eOzmMSGEventMatchCool;
     m_trmMatchEventEmblem->setActive(events.integer(ArcadeEvent) != 0 || events.integer(ATeamEvent) != 0);

@@ -7,6 +7,7 @@
 #include "app/home/OzmCtrlLevel.hpp"
 #include "app/home/Showcase.hpp"
 #include "app/home/Summaries.hpp"
+#include "server/records/ItemRecords.hpp"
 #include "ui/OzmPanel.hpp"
 #include "ui/eOzmPanel.hpp"
 
@@ -28,12 +29,15 @@ public:
                       const CHomeChallengeInfo& challenge, const CHomeTournamentInfoList& tournaments);
     void UpdateAlarm(const CMyClubAlarm& alarms);
     void UpdateEventMatchCool(const CEventMatchCool& events);
+    void OnAdsList(const CAdvertisementList& adverts);
     OzmCtrlHomeListItem& sideLists() const { return *m_ctrlHomeItemList; }
 
     /// The results of ended seasons that the player has yet to see.
     std::optional<CLumenLeagueNewSeason> cNewTQSeason;
     std::optional<CWorldRankingNewSeason> cNewSeason;
     std::optional<CChallengeNewSeason> cNewInfinitySeason;
+    /// Whether a rewarded advert may be watched now, as of the last advert list.
+    bool m_bShowADs = false;
 
 private:
     enum class Summary { League, WorldRanking, Challenge, Tournament };

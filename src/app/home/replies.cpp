@@ -28,6 +28,7 @@ void addHomeReplies(ReplyRows& replies) {
     replies.onSuccess(HomeInfo).to(&Home::SetMatchInfo);
     replies.onSuccess(MyClubAlarm).toShown(&Home::UpdateAlarm);
     replies.onSuccess(EventMatchCool).toShown(&Home::UpdateEventMatchCool);
+    replies.onSuccess(AdvertisementList).toShown(&Home::OnAdsList);
 
     replies.onSuccess(NewTQSeasonAlarm).to(keepIn(&Home::cNewTQSeason));
     replies.onSuccess(NewSeasonAlarm).to(keepIn(&Home::cNewSeason));
