@@ -20,10 +20,11 @@ constexpr std::string_view kLayouts = "social/chat";
 /// The params of a list of lines. The two later ones mean the same.
 enum ListParam { NewLines, ChannelEntered, ChannelReentered };
 
+/// The greeting is said once, but the ticker always goes on after the newest line of the channel.
 void enterChannel(const CChatList& lines) {
     OzmClubManager& club = OzmClubManager::inst();
-    if (lines.empty() || club.GetLastChatID() != 0) return;
-    OzmGlobal::EnterChannel(localText("channel", club.GetChannelID()));
+    if (lines.empty()) return;
+    if (club.GetLastChatID() == 0) OzmGlobal::EnterChannel(localText("channel", club.GetChannelID()));
     club.SetLastChatID(lines.back().integer(eOzmMSGChat::ChatID));
 }
 
