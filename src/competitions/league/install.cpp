@@ -22,7 +22,11 @@ void installLeague() {
     using enum eOzmMessage;
     ReplyRows& replies = OzmWebServer::inst().replies();
     replies.onSuccess(TQLeagueInfo).toShown(&Screen::SetLumenLeagueInfo);
-    replies.onSuccess(TQLeagueClubList, TQLeagueOtherLeagueInfo)
+    replies.onSuccess(TQLeagueClubList).toShown([](Screen& screen, const CLumenLeagueClubList& clubs) {
+        screen.SetTQLeagueClubList(clubs, 0);
+    });
+    // Only another league's table says how many groups that league has.
+    replies.onSuccess(TQLeagueOtherLeagueInfo)
         .toShown([](Screen& screen, const CLumenLeagueClubList& clubs, const Reply& reply) {
             screen.SetTQLeagueClubList(clubs, reply.param());
         });
