@@ -4,6 +4,9 @@
 #include "localserver/core/Call.hpp"
 #include "localserver/model/Rewards.hpp"
 #include "server/OzmClubManager.hpp"
+#include "server/OzmWebServer.hpp"
+#include "server/Reply.hpp"
+#include "server/replies/ReplyRows.hpp"
 
 namespace ozm {
 namespace {
@@ -114,6 +117,19 @@ TEST_F(Cups, AChallengeSeasonFromJoiningToItsReward) {
     tap("btnOK");
     collectMail();
     server().edit(clubId(), [](local::Club& club) { EXPECT_EQ(club.balance(local::Currency::HP), 15); });
+}
+
+TEST_F(Cups, AChallengerThatComesWithoutItsClubIsABadReply) {
+    setLevel(46);
+    enter(eOzmPanel::MatchChallenge, "btnMatch5");
+    std::string body = R"({"Message":131000000,"ResultNumber":0,"Param":1,"MatchAddStatsList":[[)";
+    for (std::size_t column = 0; column < columnCount<eOzmMSGMatchAddStats>; ++column)
+        body += column == 0 ? "0" : ",0";
+    const Reply reply = Reply::parse(body + "]]}").value();
+
+    EXPECT_THROW(OzmWebServer::inst().replies().dispatch(reply), BadReply);
+    wait(1);
+    EXPECT_TRUE(isOn(eOzmPanel::MatchChallenge));
 }
 
 TEST_F(Cups, ATournamentFromTheEntryToThePrize) {

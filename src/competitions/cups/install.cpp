@@ -35,7 +35,9 @@ void meetChallenger(OzmPanelMatchInfinity& screen, const CMatchAddStatsList& sta
                     const Reply& reply) {
     const bool isClubFound = reply.param() == 1 || reply.param() == 2;
     if (!isClubFound) return screen.SetOpponentTeam(stats);
-    if (club && players) screen.SetOpponentTeam(stats, *club, *players);
+    // Which records are needed depends on the param, so only here can their absence be told.
+    if (!club || !players) throw BadReply("a challenger's club comes without its record or its cards");
+    screen.SetOpponentTeam(stats, *club, *players);
 }
 
 void installChallenge(ReplyRows& replies) {
