@@ -23,11 +23,12 @@ void keepResult(OzmLiveManager& live, const CMatchResultList& results) {
     live.cMatchResultList = results;
 }
 
-void keepRewards(OzmLiveManager& live, const CMatchResultList& results) {
+/// The first row is read with the list, so that a reply without one breaks the chain before anything changes.
+void keepRewards(OzmLiveManager& live, const CMatchResultList& results, const CMatchResult& rewards) {
     using enum eOzmMSGMatchResult;
     if (!live.cMatchResultList || live.cMatchResultList->empty()) live.cMatchResultList = results;
     for (auto column = RewardItem0; column <= RewardItemParam2; column = columnAfter(column, 1)) {
-        (*live.cMatchResultList)[0].set(column, results.front().text(column));
+        (*live.cMatchResultList)[0].set(column, rewards.text(column));
     }
 }
 

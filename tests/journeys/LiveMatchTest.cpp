@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
 #include "live/AutoPlay.hpp"
@@ -11,6 +14,39 @@
 
 namespace ozm {
 namespace {
+
+/// Empties a record of the first reply to one message, as a server of another version might send it.
+class DamagingLine : public HttpClient {
+public:
+    DamagingLine(CurlHttpClient& line, eOzmMessage message, std::string key)
+        : m_line(line), m_message(std::to_string(toInt(message))), m_key(std::move(key)) {}
+
+    HttpRequestPtr post(const std::string& url, const HttpForm& form) override {
+        HttpRequestPtr real = m_line.post(url, form);
+        const bool isTarget =
+            std::ranges::find(form, HttpForm::value_type("Message", m_message)) != form.end();
+        if (m_isSpent || !isTarget) return real;
+        while (!real->isDone()) {
+            m_line.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto damaged = std::make_shared<HttpRequest>(*real);
+        nlohmann::json body = nlohmann::json::parse(damaged->body.substr(damaged->body.find('{')));
+        body[m_key] = nlohmann::json::array();
+        damaged->body = body.dump();
+        m_isSpent = true;
+        return damaged;
+    }
+    HttpRequestPtr get(const std::string& url, std::size_t maxBytes) override {
+        return m_line.get(url, maxBytes);
+    }
+
+private:
+    CurlHttpClient& m_line;
+    std::string m_message;
+    std::string m_key;
+    bool m_isSpent = false;
+};
 
 class LiveMatch : public MatchJourney {
 protected:
@@ -152,6 +188,34 @@ TEST_F(LiveMatch, AServerFaultInTheResultChainKeepsTheResultForHome) {
     takeReward();
     EXPECT_NE(experience(), before);
     EXPECT_FALSE(hasUnsentResult());
+}
+
+TEST_F(LiveMatch, AReplyThatLacksItsRecordKeepsTheResultForHome) {
+    const std::pair<eOzmMessage, std::string> damages[] = {
+        {eOzmMessage::MatchResultClubExp, "MatchExp"},
+        {eOzmMessage::MatchResultRewardList, "MatchResultList"}};
+    for (const auto& [message, record] : damages) {
+        SCOPED_TRACE(record);
+        const std::string before = experience();
+        arrangeFriendly();
+        startMatch(Outcome::Win);
+        scene().provide<HttpClient>(std::make_shared<DamagingLine>(game().stage().http(), message, record));
+        runToFinalWhistle();
+        waitFor("noteUnsent");
+        EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+        tap("btnConfirm");
+        waitUntil([&] { return isOn(eOzmPanel::Friend); });
+        EXPECT_TRUE(hasUnsentResult());
+        const std::string paid = experience();
+        EXPECT_NE(paid, before);
+
+        open(eOzmPanel::Home);
+        tap("OK");
+        leaveResult();
+        takeReward();
+        EXPECT_EQ(experience(), paid);
+        EXPECT_FALSE(hasUnsentResult());
+    }
 }
 
 TEST_F(LiveMatch, AResultThatIsRefusedAgainIsDropped) {

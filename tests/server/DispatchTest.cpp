@@ -84,13 +84,16 @@ TEST_F(Replies, EveryNoticeOpensItsBox) {
     EXPECT_TRUE(shows(OzmDataManager::GetPopupMessage("duplicate")));
 }
 
-TEST_F(Replies, ADamagedOneChangesNothing) {
+TEST_F(Replies, ADamagedOneChangesNothingButFailsAsTheServersFault) {
+    int faults = 0;
+    server().replies().onServerFault(MyClubData).run([&] { ++faults; });
     for (const std::string& records :
          {clubInfo(7, 5), clubInfo(7, 5) + R"(,"PlayerList":[[1,2]])", fullSquad()}) {
         server().RequestMyClubData();
         answer(MyClubData, 0, records);
         EXPECT_THAT(log.takeErrors(), SizeIs(1));
     }
+    EXPECT_EQ(faults, 3);
     server().RequestMyClubInfo();
     answerText(R"({"Message":6000000,"ResultNumber":0,)" + clubInfo(7, 5) + "}");
     EXPECT_THAT(log.takeErrors(), SizeIs(1));

@@ -49,8 +49,15 @@ void ReplyRows::dispatch(const Reply& reply) const {
     const bool succeeded = reply.code() == 0;
 
     std::vector<std::function<void()>> actions;
-    for (const ReplyStep& step : row.anyResult) actions.push_back(step(reply));
-    for (const ReplyStep& step : succeeded ? row.success : row.failure) actions.push_back(step(reply));
+    try {
+        for (const ReplyStep& step : row.anyResult) actions.push_back(step(reply));
+        for (const ReplyStep& step : succeeded ? row.success : row.failure) actions.push_back(step(reply));
+    } catch (const BadReply&) {
+        // A reply that lacks what its message must bring fails as the server's fault does, so that nothing
+        // waits for it for ever.
+        for (const ReplyStep& step : row.serverFault) step(reply)();
+        throw;
+    }
 
     for (const auto& action : actions) action();
     if (!succeeded && row.failure.empty()) toastError(reply);

@@ -59,7 +59,7 @@ private:
 
 /// What happens when each message is answered. Every folder adds its steps from its replies.cpp, lowest
 /// folder first, and several may add to one row. All records that a row needs are read before its first
-/// step runs, so a damaged reply changes nothing.
+/// step runs, so a damaged reply changes nothing but what the row does for the server's fault.
 class ReplyRows {
 public:
     /// Steps for the result code 0.
@@ -75,7 +75,8 @@ public:
         return steps(&Row::anyResult, {messages...});
     }
 
-    /// Steps for a negative code, which is the server's own fault and has no toast.
+    /// Steps for a negative code, or a reply that lacks a record it must bring: the server's own fault, which
+    /// has no toast.
     ReplySteps onServerFault(std::same_as<eOzmMessage> auto... messages) {
         return steps(&Row::serverFault, {messages...});
     }
