@@ -13,12 +13,15 @@ namespace {
 
 constexpr std::string_view kOptionFile = "Option.inl";
 constexpr std::string_view kTutorialFile = "Tutorial.inl";
-constexpr std::string_view kMatchFile = "currentMatch.inl";
 constexpr std::string_view kCutoutFile = "Cutout.inl";
 
 constexpr int kBadCharacterMessage = 1;
 constexpr int kBlockedMessage = 37;
 constexpr int kUnblockedMessage = 38;
+
+std::string matchFileOf(int clubId) {
+    return formatText("currentMatch{0}.inl", clubId);
+}
 
 std::vector<std::string> fieldsOf(std::string_view fileName) {
     return split(OzmFile::Read(fileName).value_or(""), ',');
@@ -93,16 +96,16 @@ void OzmDataManager::WritTutorialFile() const {
     OzmFile::Write(kTutorialFile, line);
 }
 
-void OzmDataManager::WriteCurrentMatchFile(const sSavedMatch& match) const {
-    OzmFile::Write(kMatchFile, match.toLine());
+void OzmDataManager::WriteCurrentMatchFile(int clubId, const sSavedMatch& match) const {
+    OzmFile::Write(matchFileOf(clubId), match.toLine());
 }
 
-std::optional<sSavedMatch> OzmDataManager::LoadCurrentMatchFile() const {
-    return sSavedMatch::fromLine(OzmFile::Read(kMatchFile).value_or(""));
+std::optional<sSavedMatch> OzmDataManager::LoadCurrentMatchFile(int clubId) const {
+    return sSavedMatch::fromLine(OzmFile::Read(matchFileOf(clubId)).value_or(""));
 }
 
-void OzmDataManager::DeleteCurrentMatchFile() const {
-    OzmFile::Write(kMatchFile, "");
+void OzmDataManager::DeleteCurrentMatchFile(int clubId) const {
+    OzmFile::Write(matchFileOf(clubId), "");
 }
 
 void OzmDataManager::ReadCutOut() {

@@ -64,10 +64,11 @@ public:
     void WriteOptionFile() const;
     void ReadTutorialFile();
     void WritTutorialFile() const;
-    void WriteCurrentMatchFile(const sSavedMatch& match) const;
-    bool IsExistMatchFile() const { return LoadCurrentMatchFile().has_value(); }
-    std::optional<sSavedMatch> LoadCurrentMatchFile() const;
-    void DeleteCurrentMatchFile() const;
+    /// Each club keeps its unsent result apart, so that another club on this phone never sends it.
+    void WriteCurrentMatchFile(int clubId, const sSavedMatch& match) const;
+    bool IsExistMatchFile(int clubId) const { return LoadCurrentMatchFile(clubId).has_value(); }
+    std::optional<sSavedMatch> LoadCurrentMatchFile(int clubId) const;
+    void DeleteCurrentMatchFile(int clubId) const;
 
     // Chat.
 

@@ -51,17 +51,18 @@ TEST_F(LocalFiles, AnUnsentResultComesBackWholeOrNotAtAll) {
     sSavedMatch match{77, eOzmMatchType::LumenLeague, 12, "A,B", 11111111};
     match.sides = {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {.iScore = 3}}};
     match.records = {{501, 2, 0}, {502, 1, 1}};
-    start().WriteCurrentMatchFile(match);
+    start().WriteCurrentMatchFile(5, match);
     const std::string line =
         "77,4,12,A,11111111,2,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"
         "3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,501,2,0,502,1,1";
-    EXPECT_EQ(fileText("currentMatch.inl"), line + "\n");
+    EXPECT_EQ(fileText("currentMatch5.inl"), line + "\n");
 
     OzmDataManager& data = start();
     match.szName = "A";
-    EXPECT_EQ(data.LoadCurrentMatchFile(), match);
-    data.DeleteCurrentMatchFile();
-    EXPECT_FALSE(data.IsExistMatchFile());
+    EXPECT_EQ(data.LoadCurrentMatchFile(5), match);
+    EXPECT_FALSE(data.IsExistMatchFile(6));
+    data.DeleteCurrentMatchFile(5);
+    EXPECT_FALSE(data.IsExistMatchFile(5));
 
     for (std::size_t length = 0; length < line.size(); ++length) {
         EXPECT_FALSE(sSavedMatch::fromLine(line.substr(0, length))) << length;

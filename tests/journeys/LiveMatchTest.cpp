@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "foundation/OzmDataManager.hpp"
+#include "foundation/files/OzmFile.hpp"
 #include "harness/MatchJourney.hpp"
 #include "live/AutoPlay.hpp"
 #include "live/OzmLiveManager.hpp"
@@ -57,7 +58,7 @@ protected:
     std::string shapeOf(const Target& emblem) {
         return Part(find(emblem), "sprBG").as<Sprite>().spriteName();
     }
-    bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(); }
+    bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(clubId()); }
 };
 
 TEST_F(LiveMatch, AWinLeadsThroughTheResultToTwoRewards) {
@@ -216,6 +217,57 @@ TEST_F(LiveMatch, AReplyThatLacksItsRecordKeepsTheResultForHome) {
         EXPECT_EQ(experience(), paid);
         EXPECT_FALSE(hasUnsentResult());
     }
+}
+
+TEST_F(LiveMatch, AnUnsentResultWaitsForItsOwnClub) {
+    const auto logOut = [&] {
+        open(eOzmPanel::Option);
+        tap("Log out");
+        tap("OK");
+        tap("btnSelect");
+    };
+    const auto arriveOnHome = [&] {
+        waitUntil([&] { return isOn(eOzmPanel::Home); });
+        waitForReplies();
+    };
+    open(eOzmPanel::Option);
+    tap("Link to Google");
+    tap("OK");
+    waitFor("local profile");
+    tap("OK");
+    arriveOnHome();
+    dismissPopups();
+
+    const std::string before = experience();
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    server().sql("ALTER TABLE live_match_prize RENAME TO mislaid");
+    runToFinalWhistle();
+    waitFor("noteUnsent");
+    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+    tap("btnConfirm");
+    waitUntil([&] { return isOn(eOzmPanel::Friend); });
+    server().sql("ALTER TABLE mislaid RENAME TO live_match_prize");
+
+    logOut();
+    tap("Play as guest");
+    fill("inpClubName", "Second City");
+    for (const char* button : {"Check", "Next", "Next", "No, thanks", "Start without it"}) tap(button);
+    arriveOnHome();
+    EXPECT_FALSE(shows("has not been sent"));
+    dismissPopups();
+
+    // A guest cannot log out; as the Google account's player, the first club comes back.
+    OzmFile::Write("Login.inl", "10,,");
+    restart();
+    tap("OK");
+    arriveOnHome();
+    waitFor("has not been sent");
+    tap("OK");
+    leaveResult();
+    takeReward();
+    EXPECT_NE(experience(), before);
+    EXPECT_FALSE(hasUnsentResult());
 }
 
 TEST_F(LiveMatch, AResultThatIsRefusedAgainIsDropped) {

@@ -87,7 +87,8 @@ void OzmPanelHome::OnUpdatePanel() {
     m_ctrlLevel->SetControl();
     m_showcase->showClub();
 
-    if (OzmDataManager::inst().IsExistMatchFile() && !OzmCtrlManager::isShown(eCtrl::PopupLiveResult)) {
+    const int clubId = OzmClubManager::inst().GetMyClubID();
+    if (OzmDataManager::inst().IsExistMatchFile(clubId) && !OzmCtrlManager::isShown(eCtrl::PopupLiveResult)) {
         OzmCtrlManager::ActivePopup(kMatchRecoveryHandle, &object(), ePopupType::Warning,
                                     localText("popupMsg", "matchRecovery"), localText("msg", "confirm"));
     }

@@ -10,7 +10,7 @@
 
 namespace ozm {
 
-/// A finished match whose result the server has not confirmed: "currentMatch.inl".
+/// A finished match whose result the server has not confirmed: "currentMatch{club id}.inl".
 struct sSavedMatch {
     struct Statistics {
         int iScore = 0;

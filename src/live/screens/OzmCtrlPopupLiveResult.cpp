@@ -59,16 +59,18 @@ int OzmCtrlPopupLiveResult::awayScore() const {
 
 void OzmCtrlPopupLiveResult::SetPopup(Opening type) {
     const OzmDataManager& data = OzmDataManager::inst();
+    const int clubId = OzmClubManager::inst().GetMyClubID();
     if (type == Opening::FinalWhistle) {
         m_match = finishedMatch();
-        data.WriteCurrentMatchFile(m_match);
-    } else if (const std::optional<sSavedMatch> stored = data.LoadCurrentMatchFile()) {
+        data.WriteCurrentMatchFile(clubId, m_match);
+    } else if (const std::optional<sSavedMatch> stored = data.LoadCurrentMatchFile(clubId)) {
         m_match = *stored;
         restoreMatch(m_match);
     } else {
         return;
     }
     m_opening = type;
+    m_clubId = clubId;
     m_chain = {};
     object().moveToFront();
     setActive(true);
@@ -123,7 +125,7 @@ void OzmCtrlPopupLiveResult::OnSetMatchPlayerExp(const CPlayerList& newPlayerLis
 void OzmCtrlPopupLiveResult::onChainBroken(bool refused) {
     // A result that is refused when it is sent again will never be taken.
     const bool isLost = refused && m_opening == Opening::Resend;
-    if (isLost) OzmDataManager::inst().DeleteCurrentMatchFile();
+    if (isLost) OzmDataManager::inst().DeleteCurrentMatchFile(m_clubId);
     (isLost ? m_noteRefused : m_noteUnsent)->setActive(true);
     m_chain.isBroken = true;
     // The next match would forfeit this one and take the place of its stored result.
@@ -201,7 +203,7 @@ Routine OzmCtrlPopupLiveResult::leave() {
         reportArcadeMissions(m_match);
         while (!OzmWebServer::inst().IsValidRequest()) co_await nextFrame();
     }
-    if (m_chain.isComplete()) OzmDataManager::inst().DeleteCurrentMatchFile();
+    if (m_chain.isComplete()) OzmDataManager::inst().DeleteCurrentMatchFile(m_clubId);
 
     if (isRewarded) {
         OzmPanelManager::SetCurPanel(eOzmPanel::LiveReward);

@@ -77,6 +77,8 @@ private:
     Handle<SceneObject> m_noteRefused = part("noteRefused");
 
     Opening m_opening = Opening::FinalWhistle;
+    /// The club whose result this is, and whose file keeps it.
+    int m_clubId = 0;
     sSavedMatch m_match;
     Chain m_chain;
 };
