@@ -183,6 +183,28 @@ TEST_F(Seasons, ASeasonsEndWaitsForAMatchThatIsBeingPlayed) {
     EXPECT_EQ(info(ClubColumn::WorldRankingPoint), 1000);
 }
 
+TEST_F(Seasons, AMatchLeftOverASeasonsEndCountsAsLost) {
+    const std::string ranking = "SELECT Point || ' ' || Win || ' ' || Lose FROM ranking_history";
+    const Time firstEnd = Calendar::startOfSeason(Calendar::season(kStart) + 1);
+    player.call(LeagueJoin);
+    play(kRanking, search(), 1, 0);
+    server.skip(firstEnd - kMinute - kStart);
+    ASSERT_EQ(start(kRanking, search()), kOk);
+    server.skip(2 * kHour);
+    league();
+    EXPECT_EQ(server.sql(ranking), "1005 1 1");
+    report(2, 0);
+    EXPECT_EQ(server.sql(ranking), "1005 1 1");
+
+    const Time secondEnd = Calendar::startOfSeason(Calendar::season(firstEnd) + 1);
+    play(kLeague, openFixtures().front(), 1, 0);
+    server.skip(secondEnd - firstEnd - 2 * kHour);
+    ASSERT_EQ(start(kLeague, openFixtures().front()), kOk);
+    server.skip(2 * kHour);
+    league();
+    EXPECT_EQ(server.sql("SELECT Win || ' ' || Lose FROM league_history"), "1 1");
+}
+
 TEST_F(Seasons, AClockSetBackPaysNothingTwiceAndAnUnrankedClubHearsNothing) {
     player.call(LeagueJoin);
     server.skip(kWeek);

@@ -50,6 +50,8 @@ constexpr int kCandidates = 6;
 constexpr int kPreferenceForPlayers = 10;
 /// The best scorers are looked for in so many of the clubs with the most goals, and in the own club.
 constexpr std::size_t kScoringClubs = 10;
+/// How a match that is left without a result counts, as the match chain forfeits it.
+constexpr Score kForfeit{0, 3};
 
 MatchDay today(World& world) {
     return matchDayOf(world, kType);
@@ -81,7 +83,18 @@ void finishSeason(Club club, const Entrant& entrant, int season) {
     mailSeasonReward(club, MailTitle::WorldRanking, reward.szKeyRewardGP, reward.szKeyRewardSP);
 }
 
+/// The season closes only when no match has been played for an hour, so one still without a result was left.
+/// It counts as it would at the club's next kick-off, which then finds nothing to settle.
+void countLeftMatches(World& world, int season) {
+    for (const auto& [clubId, opponentId, daily] : world.db.all<int, int, int>(
+             "SELECT ClubID, OpponentID, Daily FROM ranking_match WHERE Playing AND Season = ?", season)) {
+        recordRankingMatch(world, clubId, opponentId, kForfeit, daily);
+    }
+    world.db.run("UPDATE ranking_match SET Playing = 0 WHERE Playing AND Season = ?", season);
+}
+
 void closeSeason(World& world, int season) {
+    countLeftMatches(world, season);
     for (const Entrant& entrant : rankingTable(world)) {
         if (!entrant.isComputer && entrant.rank > 0)
             finishSeason(world.club(entrant.clubId), entrant, season);
