@@ -1,8 +1,10 @@
 // Real games that share one server.
 
 #include "harness/MatchJourney.hpp"
+#include "localserver/core/Call.hpp"
 #include "localserver/model/Rewards.hpp"
 #include "platform/toolkit/Widget.hpp"
+#include "server/OzmWebServer.hpp"
 
 namespace ozm {
 namespace {
@@ -101,6 +103,42 @@ TEST_F(SeveralGames, ChatWhisperBlockAndReport) {
     say(lions, "Quiet in here");
     lions.waitFor("【Lions】 Quiet in here");
     EXPECT_THAT(linesAfterAWhile(rovers), Not(HasSubstr("Quiet in here")));
+}
+
+/// Plays with the developer's tools, which show the chat operator's buttons.
+class Operator : public SeveralGames {
+protected:
+    Operator() { options.game.isDeveloper = true; }
+};
+
+TEST_F(Operator, PostsANoticeAndSilencesAClubForHours) {
+    const std::string account = OzmWebServer::inst().GetAccount();
+    server().edit([&](local::World& world) { world.operators = {account}; });
+    OtherGame lions(rovers, "Lions", kLevel);
+    for (Driver* game : std::initializer_list<Driver*>{&rovers, &lions}) {
+        game->wait(kTwoPolls);
+        game->tap("btnChat");
+    }
+    EXPECT_FALSE(lions.shows("btnNotice"));
+    shot("chat-operator");
+
+    tap("btnNotice");
+    type("Kick-off at eight");
+    key(Key::Enter);
+    EXPECT_THAT(linesAfterAWhile(lions), HasSubstr("Notice: Kick-off at eight"));
+
+    tap("btnBan6");
+    waitFor("Target None");
+    say(lions, "Your keeper is a traffic cone");
+    openProfile(rovers, "traffic cone");
+    key(Key::Escape);
+    EXPECT_EQ(textOf("lblTargetName"), "Lions");
+    tap("btnBan6");
+    waitFor("Lions - Chat Block 6H");
+
+    say(lions, "Let me speak");
+    lions.waitFor("You can chat again in");
+    EXPECT_THAT(linesAfterAWhile(rovers), Not(HasSubstr("Let me speak")));
 }
 
 TEST_F(SeveralGames, FriendsExchangeGiftsAndMemosAndPlayAFriendly) {
