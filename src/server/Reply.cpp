@@ -8,6 +8,12 @@
 #include "platform/base/Strings.hpp"
 
 namespace ozm {
+namespace {
+
+/// A failure of the server that the client has found in the reply itself.
+constexpr int kDamagedReplyCode = -1;
+
+}  // namespace
 
 /// Takes the values straight from the JSON reader: a club's cards are too many to build a tree of first.
 class Reply::Parser final : public nlohmann::json::json_sax_t {
@@ -94,6 +100,12 @@ std::optional<Reply> Reply::parse(std::string_view body) {
     if (!id) return std::nullopt;
     reply.m_message = static_cast<eOzmMessage>(*id);
     return reply;
+}
+
+Reply Reply::asServerFault() const {
+    Reply fault = *this;
+    fault.m_entries["ResultNumber"].value = std::to_string(kDamagedReplyCode);
+    return fault;
 }
 
 const Reply::Entry* Reply::find(std::string_view key) const {

@@ -34,6 +34,9 @@ public:
         param();
     }
     eOzmServerErrorMessage error() const { return errorOf(message(), code()); }
+    /// The same reply with the code of a failure of the server, which is what a reply that lacks what its
+    /// message must bring amounts to.
+    Reply asServerFault() const;
 
     /// Builds a record, a list, or (given the row type of a list) the list's first row. Throws BadReply when
     /// that is missing or short, except that a std::optional of one of these is none when it is missing.

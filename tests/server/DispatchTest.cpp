@@ -85,15 +85,17 @@ TEST_F(Replies, EveryNoticeOpensItsBox) {
 }
 
 TEST_F(Replies, ADamagedOneChangesNothingButFailsAsTheServersFault) {
-    int faults = 0;
-    server().replies().onServerFault(MyClubData).run([&] { ++faults; });
+    std::vector<int> faults;
+    server().replies().onServerFault(MyClubData).run([&](const Reply& reply) {
+        faults.push_back(reply.code());
+    });
     for (const std::string& records :
          {clubInfo(7, 5), clubInfo(7, 5) + R"(,"PlayerList":[[1,2]])", fullSquad()}) {
         server().RequestMyClubData();
         answer(MyClubData, 0, records);
         EXPECT_THAT(log.takeErrors(), SizeIs(1));
     }
-    EXPECT_EQ(faults, 3);
+    EXPECT_THAT(faults, AllOf(SizeIs(3), Each(Lt(0))));
     server().RequestMyClubInfo();
     answerText(R"({"Message":6000000,"ResultNumber":0,)" + clubInfo(7, 5) + "}");
     EXPECT_THAT(log.takeErrors(), SizeIs(1));

@@ -55,7 +55,8 @@ void ReplyRows::dispatch(const Reply& reply) const {
     } catch (const BadReply&) {
         // A reply that lacks what its message must bring fails as the server's fault does, so that nothing
         // waits for it for ever.
-        for (const ReplyStep& step : row.serverFault) step(reply)();
+        const Reply fault = reply.asServerFault();
+        for (const ReplyStep& step : row.serverFault) step(fault)();
         throw;
     }
 
