@@ -123,21 +123,34 @@ TEST_F(AccountTest, DeletingTheAccountRemovesTheClub) {
     EXPECT_EQ(logIn(GuestLogin, "device of Testers").integer(eOzmMSGLogin::ClubID), 0);
 }
 
-TEST_F(AccountTest, AttendanceCountsDaysAndStartsOverAfter31) {
+TEST_F(AccountTest, AttendancePaysEveryDayOfTheTableAndThenStartsOver) {
     EXPECT_EQ(player.fetchClub().integer(eOzmMSGDaily::DailyReward), 1)
         << "the first reply may have been lost";
     player.send(MyClubInfo);
     logIn(GuestLogin, "device of Testers");
     EXPECT_EQ(player.fetchClub().integer(eOzmMSGDaily::DailyReward), 0);
-    EXPECT_EQ(server.sql("SELECT count(*) FROM mail WHERE Title = 1"), "1");
+    const auto attendanceMails = [&] {
+        return std::stoi(server.sql("SELECT count(*) FROM mail WHERE Title = 1"));
+    };
+    EXPECT_EQ(attendanceMails(), 1);
 
-    for (int day = 2; day <= 32; ++day) {
+    const int days = withClub([](Club& club) { return std::ssize(club.world().tables.GetDailyList()); });
+    for (int day = 2; day <= days + 1; ++day) {
         server.skip(kDay);
         EXPECT_EQ(player.send(InventoryItemList, {{"InventoryItemID", 0}}), kOk)
             << "yesterday's key still works";
+        const int mailsBefore = attendanceMails();
         player = join("Testers");
-        EXPECT_EQ(player.dailyCount, day == 32 ? 1 : day);
+        EXPECT_EQ(player.dailyCount, day > days ? 1 : day);
+        EXPECT_GT(attendanceMails(), mailsBefore) << "day " << day << " pays";
     }
+}
+
+TEST_F(AccountTest, AnAttendanceCountBeyondTheCalendarStartsOver) {
+    server.sql("UPDATE attendance SET DailyCount = 30");
+    server.skip(kDay);
+    player = join("Testers");
+    EXPECT_EQ(player.dailyCount, 1);
 }
 
 }  // namespace

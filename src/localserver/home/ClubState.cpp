@@ -18,7 +18,13 @@ constexpr const char* kFirstTables = R"(
 )";
 
 /// The cells of the attendance calendar. The count also picks the cipher key, which has room for no more.
-constexpr int kAttendanceDays = 31;
+constexpr int kMostAttendanceDays = 31;
+
+/// The calendar is as long as the daily table, so that every day of it pays.
+int attendanceDays(const GameTables& tables) {
+    const int days = static_cast<int>(tables.GetDailyList().size());
+    return std::clamp(days, 1, kMostAttendanceDays);
+}
 
 /// The first log-in of a day moves the club on in the calendar and mails that day's reward.
 void attend(Club& club) {
@@ -26,8 +32,9 @@ void attend(Club& club) {
     const int today = Calendar::day(world.now);
     if (world.db.value("SELECT Day FROM attendance WHERE ClubID = ?", club.id()) >= today) return;
 
-    const int count =
-        world.db.value("SELECT DailyCount FROM attendance WHERE ClubID = ?", club.id()) % kAttendanceDays + 1;
+    // A count beyond a table that has since grown shorter starts over too.
+    const int last = world.db.value("SELECT DailyCount FROM attendance WHERE ClubID = ?", club.id());
+    const int count = last >= attendanceDays(world.tables) ? 1 : last + 1;
     world.db.run("REPLACE INTO attendance VALUES (?, ?, ?, 1)", club.id(), today, count);
     const sDataDaily& reward = world.tables.GetDaily(count);
     if (reward.iReward != 0) sendMail(club, {MailTitle::Attendance, reward.iReward, reward.iCount});
