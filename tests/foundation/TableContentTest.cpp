@@ -247,7 +247,7 @@ TEST_F(TableContent, MissionsFormRisingChainsWithRealRewards) {
         EXPECT_EQ(tables.GetMission(mission.iID - 1).szDesc1, mission.szDesc1);
         EXPECT_LT(tables.GetMission(mission.iID - 1).iCount, mission.iCount);
     }
-    for (int id = 5001; id <= 5019; ++id) EXPECT_TRUE(tables.m_mapMission.contains(id)) << id;
+    for (int id = 5000; id <= 5019; ++id) EXPECT_TRUE(tables.m_mapMission.contains(id)) << id;
 }
 
 TEST_F(TableContent, TheArcadeHasEightTabsOfFiftyStages) {

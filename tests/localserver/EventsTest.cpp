@@ -35,6 +35,30 @@ TEST_F(EventsTest, DailyMissionsStartAgainAndAchievementsGoInOrder) {
               Error::MissionComplete_AlreadyComplete);
 }
 
+TEST_F(EventsTest, EveryTutorialMissionTheGameReportsIsClearedOnceAndPaysOnce) {
+    for (const int mission : {5000, 5019}) {
+        const Data cleared{{"MissionTutorialClearID", mission}};
+        const Data claimed{{"MissionTutorialCompleteID", mission}};
+        EXPECT_EQ(player.call(MissionTutorialComplete, claimed), Error::MissionTutorialComplete_IsNotClear);
+
+        const Received list = player.call(MissionTutorialClear, cleared);
+        ASSERT_EQ(list, kOk) << mission;
+        const Rows<eOzmMSGMissionTutorial> rows = list.rows<eOzmMSGMissionTutorial>();
+        const auto row = std::ranges::find_if(rows, [&](const auto& tutorial) {
+            return tutorial[eOzmMSGMissionTutorial::ID].integer() == mission;
+        });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ((*row)[eOzmMSGMissionTutorial::Clear].integer(), 1);
+        EXPECT_EQ(player.call(MissionTutorialClear, cleared), Error::MissionTutorialClear_AlreadyClear);
+
+        EXPECT_EQ(player.call(MissionTutorialComplete, claimed), kOk);
+        EXPECT_EQ(player.call(MissionTutorialComplete, claimed),
+                  Error::MissionTutorialComplete_AlreadyComplete);
+    }
+    EXPECT_EQ(player.call(MissionTutorialClear, {{"MissionTutorialClearID", 1001}}), kBadRequest)
+        << "a daily mission counts what the club does";
+}
+
 TEST_F(EventsTest, WhatWasEarnedButNotClaimedArrivesOnceAfterAnAbsence) {
     const int item = player.call(EventItemList).integer(eOzmMSGEvent::EventID);
     server.give(player.clubId, item, 9);
