@@ -1,3 +1,4 @@
+#include "foundation/rules/ItemKinds.hpp"
 #include "localserver/ServerTest.hpp"
 #include "protocol/columns/ItemColumns.hpp"
 
@@ -74,6 +75,29 @@ TEST_F(EventsTest, WhatWasEarnedButNotClaimedArrivesOnceAfterAnAbsence) {
         EXPECT_EQ(player.call(BingoInfo).integer(eOzmMSGBingoPlayer::Complete), 0);
         EXPECT_EQ(eventMails(), 2) << "the last band's card, and the first line's reward";
     }
+}
+
+TEST_F(EventsTest, AnExchangedPrizeThatTheClubCannotHoldWaitsInTheMailbox) {
+    const int item = player.call(EventItemList).integer(eOzmMSGEvent::EventID);
+    constexpr int kDraws = 20;
+    server.give(player.clubId, item, kDraws * 10);
+    withClub([](Club& club) {
+        club.set(ClubColumn::MatchPointCount, kMostRecoveryItems);
+        club.set(ClubColumn::ConditionPointCount, kMostRecoveryItems);
+    });
+
+    int recoveryDraws = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Received reply = player.call(EventItemExchange, {{"EventID", item}, {"ExchangeType", 0}});
+        ASSERT_EQ(reply, kOk) << "draw " << draw;
+        const int prize = reply.integer(eOzmMSGReceiveItem::ItemID);
+        recoveryDraws += prize == kItemMatchPointRecovery || prize == kItemConditionRecovery;
+    }
+    ASSERT_GT(recoveryDraws, 0) << "the test needs a draw that the club cannot hold";
+    EXPECT_EQ(player.call(EventItemList).integer(eOzmMSGEvent::EventUseCount), 0);
+    EXPECT_EQ(info(ClubColumn::MatchPointCount), kMostRecoveryItems);
+    EXPECT_EQ(server.sql("SELECT count(*) FROM mail WHERE Title = 8 AND ItemID IN (5, 6)"),
+              std::to_string(recoveryDraws));
 }
 
 TEST_F(EventsTest, WinsFillTheBingoBoardAndEveryLinePays) {

@@ -159,9 +159,11 @@ void exchange(Call& call) {
     require(call.club.itemCount(itemId) >= price, Error::EventItemExchange_IsNotEnoughEventItem);
 
     call.club.useItem(itemId, price);
-    call.reply.set(grant(call.club, kind == eEventExchange::GP100 ? Reward{kItemGP, kEventExchangeGP}
-                                                                  : drawReward(call.dice))
-                       .items);
+    // The draw is paid for, so a prize that the club cannot hold now waits in the mailbox rather than being
+    // refused and drawn again.
+    const Reward reward =
+        kind == eEventExchange::GP100 ? Reward{kItemGP, kEventExchangeGP} : drawReward(call.dice);
+    call.reply.set(grantOrMail(call.club, reward, MailTitle::Event).items);
     list(call);
 }
 
