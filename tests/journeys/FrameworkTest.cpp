@@ -160,7 +160,9 @@ struct FakeWeb : HttpClient {
         asked.push_back(url);
         const auto file = files.find(url.substr(url.rfind('/') + 1));
         if (file == files.end()) return std::make_shared<HttpRequest>(HttpRequest{HttpResult::ProtocolError});
-        const char* type = url.ends_with(".html") ? "text/html; charset=utf-8" : "image/svg+xml";
+        const char* type = url.ends_with(".html")  ? "text/html; charset=utf-8"
+                           : url.ends_with(".css") ? "text/css"
+                                                   : "image/svg+xml";
         return std::make_shared<HttpRequest>(HttpRequest{HttpResult::Success, url, 200, type, file->second});
     }
 
@@ -554,6 +556,27 @@ TEST_F(Framework, TheWebViewFollowsLinksAndKeepsAHistory) {
     skip(24 * 3600);
     open();
     EXPECT_FALSE(find("tglDoNotDisplay").get<Toggle>()->isOn());
+}
+
+TEST_F(Framework, APageTakesItsLinkedStyleSheetsAndShowsWithoutTheMissingOnes) {
+    constexpr const char* kTooLong = "p { height: 9000000px }";
+    const std::pair<const char*, bool> cases[] = {
+        {"long.css", true},
+        {"gone.css", false},
+        {"picture.svg", false},
+    };
+    for (const auto& [sheet, applies] : cases) {
+        web->files = {
+            {"community.html", "<link rel='stylesheet' href='" + std::string(sheet) + "'><p>Rules</p>"},
+            {"long.css", kTooLong},
+            {"picture.svg", kTooLong}};
+        Ctrls::ActivePopup(10000, nullptr, ePopupType::Maintenance, "Back soon");
+        tap("Community");
+        waitFrames(3);
+        EXPECT_EQ(web->asked.back(), "http://game.example.com/TQRX/" + std::string(sheet));
+        EXPECT_EQ(shows("emptyNote"), applies) << sheet;
+        tap("OzmCtrlWebView/btnClose");
+    }
 }
 
 TEST_F(Framework, ABadPageLeavesANoteInAViewThatStillCloses) {

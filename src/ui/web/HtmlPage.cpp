@@ -51,11 +51,37 @@ bool isDrawn(const litehtml::border& side) {
     return side.width > 0 && side.style > litehtml::border_style_hidden;
 }
 
+std::string attributeOf(const GumboElement& element, const char* name) {
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    return attribute ? attribute->value : "";
+}
+
+/// Only as litehtml reads it: "stylesheet" alone, which is what pages write.
+bool linksStyleSheet(const GumboElement& element) {
+    return attributeOf(element, "rel") == "stylesheet" && !trim(attributeOf(element, "href")).empty();
+}
+
+/// Follows the page's <base> and collects its linked style sheets, in the order of the document.
+void collectStyleSheets(const GumboNode& node, std::string& base, std::vector<std::string>& addresses) {
+    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return;
+    const GumboElement& element = node.v.element;
+    if (element.tag == GUMBO_TAG_BASE && !attributeOf(element, "href").empty()) {
+        base = resolveAddress(base, attributeOf(element, "href"));
+    }
+    if (element.tag == GUMBO_TAG_LINK && linksStyleSheet(element)) {
+        addresses.push_back(resolveAddress(base, attributeOf(element, "href")));
+    }
+    for (unsigned child = 0; child < element.children.length; ++child) {
+        collectStyleSheets(*static_cast<const GumboNode*>(element.children.data[child]), base, addresses);
+    }
+}
+
 /// What litehtml asks of its host: fonts, pictures and painting.
 class Host final : public litehtml::document_container {
 public:
     std::string address;
     Vec2 viewSize{};
+    HtmlPage::StyleSheets styleSheets;
     /// Null until the picture has been fetched.
     std::map<std::string, PicturePtr> pictures;
     std::optional<std::string> tappedLink;
@@ -144,6 +170,14 @@ public:
         if (link[0] != '#') tappedLink = resolveAddress(address, link);
     }
 
+    void import_css(tstring& text, const tstring& link, tstring& base) override {
+        const std::string sheet = resolveAddress(base.empty() ? address : base, link);
+        const auto found = styleSheets.find(sheet);
+        if (found == styleSheets.end()) return;
+        text = found->second;
+        base = sheet;
+    }
+
     void set_base_url(const char* base) override {
         if (base) address = resolveAddress(address, base);
     }
@@ -165,12 +199,11 @@ public:
         media.resolution = kDotsPerInch;
     }
 
-    // The view has no caption, cursor, linked style sheets or elements of its own, and fonts die with it.
+    // The view has no caption, cursor, other linked resources or elements of its own, and fonts die with it.
     void delete_font(uint_ptr) override {}
     void set_caption(const char*) override {}
     void set_cursor(const char*) override {}
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
-    void import_css(tstring&, const tstring&, tstring&) override {}
     void get_language(tstring&, tstring&) const override {}
     litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
                                           const litehtml::document::ptr&) override {
@@ -209,11 +242,23 @@ bool HtmlPage::isManageable(const std::string& html) {
     return shallow;
 }
 
-HtmlPage::HtmlPage(const std::string& html, std::string address, Vec2 viewSize)
+std::vector<std::string> HtmlPage::styleSheetAddresses(const std::string& html, const std::string& address) {
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
+    std::string base = address;
+    std::vector<std::string> addresses;
+    collectStyleSheets(*parsed->root, base, addresses);
+    gumbo_destroy_output(&options, parsed);
+    return addresses;
+}
+
+HtmlPage::HtmlPage(const std::string& html, std::string address, Vec2 viewSize, StyleSheets styleSheets)
     : m_document(std::make_unique<Document>()) {
     auto& [host, styles, tree] = *m_document;
     host.address = std::move(address);
     host.viewSize = viewSize;
+    host.styleSheets = std::move(styleSheets);
     styles.load_master_stylesheet(Resources::read("web/browser.css").value_or("").c_str());
     tree = litehtml::document::createFromUTF8(utf8::repaired(html).c_str(), &host, &styles);
     m_document->layOut();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,16 @@ namespace ozm {
 /// Positions are page pixels from the top left corner.
 class HtmlPage {
 public:
+    /// The text of each linked style sheet, by its full address.
+    using StyleSheets = std::map<std::string, std::string>;
+
     /// Whether the markup is shallow and small enough to be laid out without stalling the game.
     static bool isManageable(const std::string& html);
+    /// The full addresses of the style sheets that a manageable page links to, in their order.
+    static std::vector<std::string> styleSheetAddresses(const std::string& html, const std::string& address);
 
-    HtmlPage(const std::string& html, std::string address, Vec2 viewSize);
+    /// A linked sheet that is not among `styleSheets` is left out.
+    HtmlPage(const std::string& html, std::string address, Vec2 viewSize, StyleSheets styleSheets = {});
     ~HtmlPage();
 
     /// At least the size of the view.

@@ -1,6 +1,9 @@
 #include "ui/web/WebBrowser.hpp"
 
+#include <algorithm>
+
 #include "platform/base/Strings.hpp"
+#include "platform/base/Utf8.hpp"
 #include "ui/web/PageScript.hpp"
 #include "ui/web/WebAddress.hpp"
 
@@ -8,6 +11,8 @@ namespace ozm {
 namespace {
 
 constexpr std::size_t kLargestPage = 512 * 1024;
+constexpr std::size_t kLargestStyleSheet = 256 * 1024;
+constexpr std::size_t kMostStyleSheets = 8;
 constexpr std::size_t kLargestDownload = 4 * 1024 * 1024;
 constexpr std::size_t kMostPictures = 32;
 constexpr int kLongestPictureSide = 2048;
@@ -49,6 +54,13 @@ void WebBrowser::evaluate(const std::string& script) {
 void WebBrowser::poll() {
     if (m_pageRequest && m_pageRequest->isDone()) receivePage(*std::exchange(m_pageRequest, nullptr));
 
+    for (auto& [address, request] : m_styleSheetRequests) {
+        if (request && request->isDone()) receiveStyleSheet(address, *std::exchange(request, nullptr));
+    }
+    const bool sheetsAreIn =
+        std::ranges::all_of(m_styleSheetRequests, [](const auto& sheet) { return !sheet.second; });
+    if (m_arrivedPage && sheetsAreIn) showPage();
+
     for (auto& [address, request] : m_pictureRequests) {
         if (request && request->isDone()) receivePicture(address, *std::exchange(request, nullptr));
     }
@@ -58,6 +70,9 @@ void WebBrowser::poll() {
 void WebBrowser::stop() {
     m_page.reset();
     m_pageRequest.reset();
+    m_arrivedPage.reset();
+    m_styleSheetRequests.clear();
+    m_styleSheets.clear();
     m_pictureRequests.clear();
     m_state = State::Blank;
     ++m_revision;
@@ -80,14 +95,30 @@ void WebBrowser::receivePage(const HttpRequest& answer) {
         return fail(State::TooLarge, "the page is too large");
     }
 
-    m_page = std::make_shared<HtmlPage>(answer.body, answer.url, m_viewSize);
+    m_arrivedPage = answer;
+    for (const std::string& address : HtmlPage::styleSheetAddresses(answer.body, answer.url)) {
+        if (!isWebAddress(address) || m_styleSheetRequests.size() == kMostStyleSheets) continue;
+        m_styleSheetRequests.emplace_back(address, m_http.get(address, kLargestStyleSheet));
+    }
+}
+
+void WebBrowser::receiveStyleSheet(const std::string& address, const HttpRequest& answer) {
+    if (!answer.succeeded()) return tell(m_listeners.onError, answer.error);
+    if (!answer.contentType.starts_with("text/css"))
+        return tell(m_listeners.onError, "not a style sheet: " + address);
+    m_styleSheets[address] = utf8::repaired(answer.body);
+}
+
+void WebBrowser::showPage() {
+    const HttpRequest page = *std::exchange(m_arrivedPage, std::nullopt);
+    m_page = std::make_shared<HtmlPage>(page.body, page.url, m_viewSize, std::exchange(m_styleSheets, {}));
     m_state = State::Shown;
     ++m_revision;
     for (const std::string& address : m_page->pictureAddresses()) {
         if (!isWebAddress(address) || m_pictureRequests.size() == kMostPictures) continue;
         m_pictureRequests.emplace_back(address, m_http.get(address, kLargestDownload));
     }
-    tell(m_listeners.onLoaded, answer.url);
+    tell(m_listeners.onLoaded, page.url);
 }
 
 void WebBrowser::receivePicture(const std::string& address, const HttpRequest& answer) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace ozm {
 
-/// Fetches pages with their pictures, and keeps the history. It loads http and https only.
+/// Fetches pages with their style sheets and pictures, and keeps the history. It loads http and https only.
+/// A page is laid out once its linked style sheets have arrived or failed.
 class WebBrowser {
 public:
     enum class State { Blank, Loading, Shown, Unreachable, NotAPage, TooLarge };
@@ -51,6 +53,8 @@ public:
 private:
     void fetchCurrent();
     void receivePage(const HttpRequest& answer);
+    void receiveStyleSheet(const std::string& address, const HttpRequest& answer);
+    void showPage();
     void receivePicture(const std::string& address, const HttpRequest& answer);
     void fail(State state, const std::string& reason);
 
@@ -65,6 +69,10 @@ private:
     int m_revision = 0;
     std::shared_ptr<HtmlPage> m_page;
     HttpRequestPtr m_pageRequest;
+    /// The page that waits for its style sheets, and what has arrived of them.
+    std::optional<HttpRequest> m_arrivedPage;
+    std::vector<std::pair<std::string, HttpRequestPtr>> m_styleSheetRequests;
+    HtmlPage::StyleSheets m_styleSheets;
     std::vector<std::pair<std::string, HttpRequestPtr>> m_pictureRequests;
 };
 
