@@ -46,6 +46,8 @@ private:
     Handle<OzmTabRow> m_btnTabs = part("tabs");
     Handle<Label> m_lblCool = part("lblCool");
     Handle<OzmCtrlList> m_ctrlView = part("stages");
+    /// Stand-ins for the stages still to come, behind the list while it does not fill them.
+    Handle<SceneObject> m_lockedStages = part("lockedStages");
     Handle<OzmCtrlList> m_ctrlViewMission = part("missions");
     Handle<OzmCtrlItemMatchArcade> m_opponent = part("opponent");
     Handle<Button> m_btnStart = part("btnStart");
