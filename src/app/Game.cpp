@@ -49,7 +49,7 @@ Game::Game(const GameOptions& options, Surroundings surroundings)
     scene.setDataFolder(options.dataFolder);
     if (options.seed) scene.random().reseed(*options.seed);
 
-    OzmDataManager::inst().Build_IsDevelopMode = options.isDeveloper;
+    OzmDataManager::inst().bIsDeveloperRun = options.isDeveloper;
     installUi(scene);
     installServer(scene);
     OzmWebServer::inst().useServer(m_server ? m_server->baseUrl() : options.serverUrl);

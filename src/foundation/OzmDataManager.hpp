@@ -101,7 +101,10 @@ public:
 
     eQAServerURL QA_URL = eQAServerURL::Internal;
     bool Build_IsLiveServer = false;
+    /// Off at every start; only the developer's F6 switches it.
     bool Build_IsDevelopMode = false;
+    /// Started with --developer: the function keys, the developer log-in and the chat operator's buttons.
+    bool bIsDeveloperRun = false;
     /// The newest version that the server has announced.
     int Build_UpdateVersion = 0;
     bool bIsRewardDebug = false;

@@ -14,9 +14,22 @@ namespace {
 using enum eOzmMessage;
 using ResultPopup = OzmCtrlPopupLiveResult;
 
+/// The developer's made-up match (F9) is neither played nor given experience.
+bool isMadeUpMatch() {
+    return OzmDataManager::inst().bIsRewardDebug;
+}
+
 void startMatch(const CMatchResult& match) {
     OzmWebServer::inst().m_nMatchResultID = match.integer(eOzmMSGMatchResult::ID);
-    if (!OzmDataManager::inst().bIsRewardDebug) OzmLiveManager::inst().MatchStart();
+    if (!isMadeUpMatch()) OzmLiveManager::inst().MatchStart();
+}
+
+void showClubExp(ResultPopup& popup, const CClubInfo& club, const CMatchExp& exp) {
+    if (!isMadeUpMatch()) popup.OnSetMatchClubExp(club, exp);
+}
+
+void showPlayerExp(ResultPopup& popup, const CPlayerList& cards, const CMatchExp& exp) {
+    if (!isMadeUpMatch()) popup.OnSetMatchPlayerExp(cards, exp);
 }
 
 void keepResult(OzmLiveManager& live, const CMatchResultList& results) {
@@ -49,8 +62,8 @@ void addMatchReplies(ReplyRows& replies) {
     replies.onSuccess(MatchResult).to(keepResult).toShown([](ResultPopup& popup, const Reply& reply) {
         popup.OnSetMatchResult(reply.param());
     });
-    replies.onSuccess(MatchResultClubExp).toShown(&ResultPopup::OnSetMatchClubExp);
-    replies.onSuccess(MatchResultPlayerExp).toShown(&ResultPopup::OnSetMatchPlayerExp);
+    replies.onSuccess(MatchResultClubExp).toShown(showClubExp);
+    replies.onSuccess(MatchResultPlayerExp).toShown(showPlayerExp);
     replies.onSuccess(MatchResultRewardList).to(keepRewards).toShown(&ResultPopup::OnSetMatchRewardList);
     for (const eOzmMessage step :
          {MatchResult, MatchResultClubExp, MatchResultPlayerExp, MatchResultRewardList}) {

@@ -55,6 +55,9 @@ public:
     void MovePanel_Setpieces();
 
     void update() override;
+    /// What the device back key does, when the control manager lets it: the back button's action, or else the
+    /// shown screen's own. The developer's F12 does the same.
+    void handleBackKey();
 
     /// Set by the tutorial.
     std::function<void(int stage)> beginTutorial;
@@ -62,7 +65,6 @@ public:
 
 private:
     OzmPanel& requirePanel(eOzmPanel id);
-    void handleBackKey();
     void switchPanel();
     Routine openSetPieces();
 

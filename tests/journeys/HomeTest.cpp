@@ -172,9 +172,13 @@ TEST_F(Home, TheFunctionKeysAreOnlyForDevelopers) {
     key(Key::F4);
     EXPECT_EQ(OzmDataManager::GetCurrentLang(), language);
     EXPECT_FALSE(shows("QA SERVER"));
+    tap("btnChat");
+    EXPECT_FALSE(shows("btnNotice")) << "the operator's buttons";
+    tap("OzmCtrlPopupChatting/btnClose");
 
     options.game.isDeveloper = true;
     logInAgain();
+    EXPECT_FALSE(shows("developMode/lblCondition")) << "the debug mode is off at every start";
     key(Key::F4);
     EXPECT_NE(OzmDataManager::GetCurrentLang(), language);
     for (int i = 1; i < toInt(eDataString::Num); ++i) key(Key::F4);
@@ -183,12 +187,37 @@ TEST_F(Home, TheFunctionKeysAreOnlyForDevelopers) {
     key(Key::F3);
     key(Key::F5);
     waitFor("Reload String!!");
+    key(Key::F6);
+    EXPECT_EQ(textOf("developMode/lblCondition"), std::to_string(club().GetClubConditionPoint()));
     shot("developer-overlay");
     key(Key::F6);
     EXPECT_FALSE(shows("developMode/lblCondition"));
+
+    tap("btnChat");
+    EXPECT_TRUE(shows("btnNotice"));
+    key(Key::F12);
+    EXPECT_FALSE(OzmCtrlManager::isShown(eCtrl::PopupChatting))
+        << "F12 is the back key, even in a text field";
     open(eOzmPanel::Option);
     key(Key::F12);
     waitUntil([this] { return isOn(eOzmPanel::Home); });
+}
+
+TEST_F(Home, ADeveloperReportsAMadeUpMatchWithoutPlayingIt) {
+    options.game.isDeveloper = true;
+    logInAgain();
+    wait(3);  // a match may start only 3 s after the last
+    const int matchPoints = club().GetClubMatchPoint();
+    key(Key::F9);
+    waitForReplies();
+    EXPECT_TRUE(isOn(eOzmPanel::Home)) << "the match is not played";
+    EXPECT_LT(club().GetClubMatchPoint(), matchPoints) << "but it has begun";
+
+    key(Key::F10);
+    waitForReplies();
+    key(Key::F11);
+    waitUntil([this] { return isOn(eOzmPanel::LiveReward); });
+    shot("developer-reward");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ OzmPanelLogin::OzmPanelLogin() {
 
 void OzmPanelLogin::awake() {
     m_lblVersion->setText(OzmWebServer::GetBundleVersion());
-    const bool isDeveloper = OzmDataManager::inst().Build_IsDevelopMode;
+    const bool isDeveloper = OzmDataManager::inst().bIsDeveloperRun;
     m_trmDeveloper->setActive(isDeveloper);
     if (isDeveloper) readDeveloperAccounts();
 }

@@ -73,8 +73,9 @@ void showRewards() {
     OzmPanelManager::SetCurPanel(eOzmPanel::LiveReward);
 }
 
+/// Not by way of an Escape key, which would only leave a text field that has the focus.
 void goBack() {
-    Scene::current().input().post(KeyEvent{.key = Key::Escape, .down = false});
+    OzmPanelManager::inst().handleBackKey();
 }
 
 /// Of these, only the first that is pressed acts in a frame.

@@ -72,7 +72,7 @@ void OzmCtrlPopupChatting::onEnable() {
     m_popupListChannel->select(club().GetChannelID() - 1);
 
     // No reply says who is an operator, and the server refuses everybody else.
-    m_objAdmin->setActive(OzmDataManager::inst().Build_IsDevelopMode);
+    m_objAdmin->setActive(OzmDataManager::inst().bIsDeveloperRun);
     m_sprColor->setColor(chosenColor());
     m_inpChat->setFocus(true);
     if (prevMP == 0) prevMP = club().GetMannerPoint();
