@@ -83,18 +83,16 @@ void addCardFollowUps(ReplyRows& replies) {
         .followUp(&Server::RequestMissionTutorialClear, kSquadSavedMission);
     replies.onSuccess(TrainingCamp, LockPlayerCard, Decomposition, Evolution, DetachEquipment)
         .followUp(&Server::RequestMyClubData);
-    replies.onSuccess(ChangePlayerName, ChangePrivateTactics)
-        .toast("save")
-        .followUp(&Server::RequestMyClubData);
+    replies.onSuccess(ChangePlayerName).toast("save").followUp(&Server::RequestMyClubData);
+    replies.onSuccess(ChangePrivateTactics).followUp(&Server::RequestMyClubData).toast("save");
     replies.onSuccess(SellPlayerCard).toast("36").followUp(&Server::RequestMyClubData);
     replies.onSuccess(ExchangeConfirmation).followUp(&Server::RequestExchangeInfo);
 }
 
 void addClubFollowUps(ReplyRows& replies) {
     replies.onSuccess(UpgradeSocial, UpgradeSocialComplete).followUp(&Server::RequestMyClubState);
-    replies.onSuccess(ClubIntroduce, ChangeEmblem, ChangeUniform)
-        .toast("save")
-        .followUp(&Server::RequestMyClubInfo);
+    replies.onSuccess(ClubIntroduce).toast("save").followUp(&Server::RequestMyClubInfo);
+    replies.onSuccess(ChangeEmblem, ChangeUniform).followUp(&Server::RequestMyClubInfo).toast("save");
     replies.onSuccess(BingoLineComplete).followUp(&Server::RequestEventBingoInfo).toast("receiveMail");
 }
 

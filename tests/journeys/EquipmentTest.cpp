@@ -1,3 +1,4 @@
+#include "foundation/OzmGlobal.hpp"
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
 #include "ui/OzmCtrlManager.hpp"
@@ -75,7 +76,13 @@ TEST_F(Belongings, CabinetPiecesAreUpgradedCombinedAndSold) {
     tap("btnSellByGrade");
     tap("grades/btnTab5");
     shot("ctrl-PopupCabinetSell");
-    confirm("btnSell");
+    editClub([](local::Club& club) { club.add(local::Equipment{.grade = 4}); });  // after the popup counted
+    const int unsold = balance(Currency::SP);
+    tap("btnSell");
+    tap("btnYes");
+    const int proceeds = balance(Currency::SP) - unsold;
+    EXPECT_TRUE(shows(OzmGlobal::MakeNumFormat(proceeds) + "SP")) << "the server's count of the proceeds";
+    wait(1);
     EXPECT_THAT(textOf("lblCount"), testing::StartsWith("6/")) << "magic and rare pieces stay";
 }
 

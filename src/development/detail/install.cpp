@@ -16,15 +16,21 @@ namespace {
 
 using enum eOzmMessage;
 
+constexpr int kNoOutcome = -1;
+
+/// The refresh of the detail view. Only an upgrade and a socket's enhancement have an outcome to pass on.
+auto refreshDetail(eOzmMessage message) {
+    const bool hasOutcome = message == SocketEnhance || message == PlayerUpgradeEquipment;
+    return [message, hasOutcome](const Reply& reply) {
+        const int outcome = hasOutcome ? reply.param() : kNoOutcome;
+        OzmWebServer::inst().startRoutine(OzmCtrlPopupDetail::current().OnUpdatePopupData(message, outcome));
+    };
+}
+
 void addSlotReplies(ReplyRows& replies) {
     for (const eOzmMessage message :
          {ChangePlayerSkill, SocketExpansion, SocketEnhance, SocketRemove, PlayerUpgradeEquipment}) {
-        replies.onSuccess(message)
-            .run([message](const Reply& reply) {
-                OzmWebServer::inst().startRoutine(
-                    OzmCtrlPopupDetail::current().OnUpdatePopupData(message, reply.param()));
-            })
-            .followUp(&OzmWebServer::RequestMyClubData);
+        replies.onSuccess(message).run(refreshDetail(message)).followUp(&OzmWebServer::RequestMyClubData);
     }
     replies.onSuccess(SocketExpansion).run([] {
         OzmWebServer::inst().RequestInventoryItemList(eOzmInventory::Socket);
@@ -39,7 +45,6 @@ void addCampReplies(ReplyRows& replies) {
         .to([](OzmCardManager& cards) { cards.m_bChangedJustProperty = true; })
         .followUp(&OzmWebServer::RequestTrainingCampList);
     replies.onSuccess(TrainingCampComplete, TrainingCampEarlyComplete).toast("complete");
-    replies.onSuccess(TrainingCampCancel).toast("cancel");
 }
 
 }  // namespace

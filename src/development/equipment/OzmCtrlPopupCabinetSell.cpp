@@ -50,8 +50,8 @@ void OzmCtrlPopupCabinetSell::OnPopupOK(int handle) {
     if (handle == kSellHandle) OzmWebServer::inst().RequestSellEquipmentGrade(m_iSelectIndex);
 }
 
-void OzmCtrlPopupCabinetSell::OnSuccessSell() {
-    toastProceeds(localText("label", "item"), m_proceeds);
+void OzmCtrlPopupCabinetSell::OnSuccessSell(int proceeds) {
+    toastProceeds(localText("label", "item"), proceeds);
     OnClickExit();
 }
 

@@ -13,7 +13,8 @@ public:
     OzmCtrlPopupCabinetSell();
 
     void SetPopup(CCabinetList cabinet);
-    void OnSuccessSell();
+    /// The server's count of the proceeds, which may differ from the estimate when the cabinet has changed.
+    void OnSuccessSell(int proceeds);
 
 private:
     void OnClickSellGradeType(int grade);

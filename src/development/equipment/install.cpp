@@ -34,14 +34,19 @@ void addReplies(ReplyRows& replies) {
     replies.onSuccess(SellEquipment)
         .toShown(&OzmCtrlPopupItemDesc::OnSuccessSell)
         .followUp(&Server::RequestMyClubData);
+    // For a piece on a card, the detail view's row has already asked for the club data.
     replies.onSuccess(UpgradeEquipment, PlayerUpgradeEquipment)
         .toShown([](OzmCtrlPopupItemDesc& popup, const CCabinet& piece, const Reply& reply) {
             popup.OnSuccessUpgrade(piece, reply.param());
-        })
-        .run([] { Server::inst().RequestInventoryItemList(eOzmInventory::EquipUgrade); });
+        });
+    replies.onSuccess(UpgradeEquipment).followUp(&Server::RequestCabinetList);
+    replies.onSuccess(UpgradeEquipment, PlayerUpgradeEquipment)
+        .followUp(&Server::RequestInventoryItemList, eOzmInventory::EquipUgrade);
     replies.onSuccess(InventoryItemList).toShown([](OzmCtrlPopupItemDesc& popup) { popup.UpdateItem(); });
-    replies.onSuccess(SellEquipmentGrade).toShown(&OzmCtrlPopupCabinetSell::OnSuccessSell);
-    replies.onSuccess(UpgradeEquipment, SellEquipmentGrade).followUp(&Server::RequestCabinetList);
+    replies.onSuccess(SellEquipmentGrade)
+        .toShown(
+            [](OzmCtrlPopupCabinetSell& popup, const Reply& reply) { popup.OnSuccessSell(reply.param()); })
+        .followUp(&Server::RequestCabinetList);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using enum eOzmMessage;
 template <class Popup>
 void addPopup(ReplyRows& replies) {
     OzmCtrlManager::inst().add<Popup>("development/exchange");
-    replies.onSuccess(ExchangeInfo, Exchange, ExchangePlayerShuffle, ExchangeShuffleLock)
+    replies.onSuccess(ExchangeInfo, ExchangePlayerShuffle, ExchangeShuffleLock)
         .toShown([](Popup& popup, const CExchangeInfo& board) { popup.OnReciveExchange(board); });
     replies.onSuccess(InventoryItemList).toShown([](Popup& popup) { popup.OnUpdateShuffleLock(); });
 }
@@ -24,7 +24,10 @@ void installExchange() {
     ReplyRows& replies = OzmWebServer::inst().replies();
     replies.onSuccess(Exchange, ExchangePlayerShuffle, ExchangeShuffleLock)
         .to(&OzmClubManager::SetShuffleInfo);
-    replies.onSuccess(Exchange).toShown(&OzmCtrlPopupExchange::SetVirtualTargetCard);
+    // A trade is made in the exchange popup, so the shuffle popup does not hear of it.
+    replies.onSuccess(Exchange)
+        .toShown(&OzmCtrlPopupExchange::SetVirtualTargetCard)
+        .toShown(&OzmCtrlPopupExchange::OnReciveExchange);
     addPopup<OzmCtrlPopupExchange>(replies);
     addPopup<OzmCtrlPopupShuffle>(replies);
 
