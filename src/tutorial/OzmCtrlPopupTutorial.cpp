@@ -23,8 +23,12 @@ void OzmCtrlPopupTutorial::awake() {
 }
 
 void OzmCtrlPopupTutorial::onEnable() {
+    m_btnSkip->setActive(offersSkip());
+}
+
+bool OzmCtrlPopupTutorial::offersSkip() const {
     const eOzmPanel screen = OzmPanelManager::GetCurPanel();
-    m_btnSkip->setActive(screen < eOzmPanel::LivePrevious || screen > eOzmPanel::LiveReward);
+    return screen < eOzmPanel::LivePrevious || screen > eOzmPanel::LiveReward;
 }
 
 bool OzmCtrlPopupTutorial::SetEnable(const std::string& name, bool enable) {

@@ -20,6 +20,8 @@ public:
     bool SetEnable(const std::string& name, bool enable);
     bool hasElement(const std::string& name) const { return object().child(name) != nullptr; }
     Button& skipButton() const { return *m_btnSkip; }
+    /// Not during a match: it would end the stage that explains it.
+    bool offersSkip() const;
 
     void OnClickAddStep();
     void OnClickSkip();

@@ -36,6 +36,7 @@ void OzmCtrlTutorial::SetEnable(bool enable) {
     if (m_lblText) require<Label>(*m_lblText).setTextKey("tutorial/" + object().name());
     if (m_objClickNext) m_objClickNext->setActive(false);
     if (m_rootCollider && m_eType != eCtrlTutorialType::Basic) clearBlockers();
+    offerSkip();
     enableSkip(false);
     setActive(true);
     if (!m_lblText) OnLabelAnimEnd();
@@ -52,8 +53,22 @@ void OzmCtrlTutorial::clearBlockers() {
         blocker->surface.fill = kClear;
 }
 
+/// A skip button in the speech bubble can never cover what the step is about, so it takes the place of the
+/// popup's own.
+void OzmCtrlTutorial::offerSkip() {
+    if (!m_btnSkip) return;
+    OzmCtrlPopupTutorial& popup = *object().getInParents<OzmCtrlPopupTutorial>();
+    m_btnSkip->setActive(popup.offersSkip());
+    popup.skipButton().setActive(false);
+}
+
 void OzmCtrlTutorial::enableSkip(bool enable) {
-    object().getInParents<OzmCtrlPopupTutorial>()->skipButton().setEnabled(enable);
+    skipButton().setEnabled(enable);
+}
+
+Button& OzmCtrlTutorial::skipButton() const {
+    if (m_btnSkip) return require<Button>(*m_btnSkip);
+    return object().getInParents<OzmCtrlPopupTutorial>()->skipButton();
 }
 
 }  // namespace ozm

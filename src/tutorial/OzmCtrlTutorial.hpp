@@ -17,8 +17,8 @@ enum class eCtrlTutorialType {
 
 /// One step of the guide: a child of the tutorial popup, named after the step.
 /// Layout attributes: `screen` (an eOzmPanel name), `kind` (basic, sub, interact, timeout), `timeOut`.
-/// It may hold a typed label "lblText", a tap-to-continue object "objClickNext" and the blockers
-/// "rootCollider".
+/// It may hold a typed label "lblText", a tap-to-continue object "objClickNext", the blockers
+/// "rootCollider" and a skip button "btnSkip" of its own, which then stands in for the popup's.
 class OzmCtrlTutorial : public OzmCtrl {
 public:
     explicit OzmCtrlTutorial(Attributes& attributes);
@@ -35,13 +35,16 @@ public:
 
 private:
     void clearBlockers();
+    void offerSkip();
     void enableSkip(bool enable);
+    Button& skipButton() const;
 
     eOzmPanel m_eActivePanel = eOzmPanel::Home;
     eCtrlTutorialType m_eType = eCtrlTutorialType::Basic;
     Handle<SceneObject> m_lblText = object().find("lblText");
     Handle<SceneObject> m_objClickNext = object().find("objClickNext");
     Handle<SceneObject> m_rootCollider = object().find("rootCollider");
+    Handle<SceneObject> m_btnSkip = object().find("btnSkip");
     float m_fTimeOut = 5;
     float m_fStartTime = 0;
 };

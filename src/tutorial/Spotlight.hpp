@@ -18,6 +18,10 @@ public:
     void onEnable() override;
     void lateUpdate() override;
 
+    /// Whether the step is about one widget, and whether that widget is in sight.
+    bool aims() const { return !m_target.empty(); }
+    bool isOnTarget() const { return m_ring->isActive(); }
+
 private:
     /// The topmost widget in sight that has the path, and the part of it that shows.
     std::optional<std::pair<Widget*, Rect>> findTarget() const;
