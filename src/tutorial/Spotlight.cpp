@@ -14,6 +14,8 @@ constexpr float kRingMargin = 5;
 constexpr float kSecondsOfPatience = 12;
 /// Between the bubble and the top or bottom of the screen.
 constexpr float kBubbleMargin = 84;
+/// Between the bubble and the hint under it.
+constexpr float kHintGap = 6;
 
 /// The last name is the object's own; the others are those of any of its ancestors, in order.
 bool hasPath(const SceneObject& object, const std::vector<std::string>& names) {
@@ -38,6 +40,7 @@ void cover(Widget& widget, const Rect& area) {
 
 Spotlight::Spotlight(Attributes& attributes) {
     if (std::string path; attributes.read("target", path)) m_target = split(path, '/');
+    if (SceneObject* hint = object().find("hint")) m_hint = Widget::of(*hint);
 }
 
 void Spotlight::onEnable() {
@@ -79,14 +82,19 @@ void Spotlight::surround(const Rect& hole) {
 
 void Spotlight::keepBubbleClearOf(const Rect& hole) {
     const Vec2 size = m_bubble->size();
+    const float hintDrop = m_hint ? m_hint->preferredHeight(0) + kHintGap : 0;
     const Vec2 farthest = (scene().screenSize() - size) / 2.0f - Vec2(kRingMargin * 4, kBubbleMargin);
     const auto hiddenArea = [&](Vec2 centre) {
-        const Rect overlap = Rect::around(centre, size).intersection(hole.grown(kRingMargin));
+        Rect block = Rect::around(centre, size);
+        block.min.y -= hintDrop;
+        const Rect overlap = block.intersection(hole.grown(kRingMargin));
         return overlap.empty() ? 0 : overlap.width() * overlap.height();
     };
     const std::array places{Vec2(0, -farthest.y), Vec2(0, farthest.y), -farthest,
                             Vec2(farthest.x, -farthest.y)};
-    m_bubble->moveTo(std::ranges::min(places, {}, hiddenArea));
+    const Vec2 centre = std::ranges::min(places, {}, hiddenArea);
+    m_bubble->moveTo(centre);
+    if (m_hint) m_hint->moveTo(centre - Vec2(0, (size.y + hintDrop) / 2));
 }
 
 }  // namespace ozm

@@ -9,8 +9,9 @@
 namespace ozm {
 
 /// Keeps a guide element on the widget that it is about: the four blockers close round it, the ring lies on
-/// it, and the speech bubble stays clear of it. Layout attribute: `target`, the end of that widget's path.
-/// When a step waits for a tap on something that does not come, it offers "objGoOn" instead.
+/// it, and the speech bubble, with the "hint" to tap on under it, stays clear of it. Layout attribute:
+/// `target`, the end of that widget's path. When a step waits for a tap on something that does not come, it
+/// offers "objGoOn" instead.
 class Spotlight : public Component {
 public:
     explicit Spotlight(Attributes& attributes);
@@ -33,6 +34,7 @@ private:
     Handle<Widget> m_ring = part("ring");
     Handle<Widget> m_bubble = part("bubble");
     Handle<SceneObject> m_goOn = object().find("objGoOn");
+    Handle<Widget> m_hint;
     float m_lastTappableTime = 0;
 };
 

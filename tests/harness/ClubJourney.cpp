@@ -94,13 +94,14 @@ void OtherGame::beforeFirstFrame() {
 }
 
 void ClubJourney::SetUp() {
+    if (m_setup.foundsOnScreens) return;
     rememberGuest(options.game.dataFolder, kDeviceUuid);
     waitForHome();
     if (!m_setup.playsTutorial) dismissPopups();
 }
 
 void ClubJourney::beforeFirstFrame() {
-    if (m_clubId != 0) return;
+    if (m_clubId != 0 || m_setup.foundsOnScreens) return;
     m_clubId = foundClub(server(), kDeviceUuid, m_setup);
     prepareClub();
     markTutorial(!m_setup.playsTutorial);

@@ -13,6 +13,8 @@ struct ClubSetup {
     int deck = 1;
     /// Otherwise every stage of the tutorial is cleared, and Home's opening popups are closed.
     bool playsTutorial = false;
+    /// The game starts as on a new phone, and the journey founds the club on the game's own screens.
+    bool foundsOnScreens = false;
 };
 
 /// A journey that begins on Home, as the guest of a club that was founded a moment ago.

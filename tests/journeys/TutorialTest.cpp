@@ -6,6 +6,7 @@
 #include "platform/toolkit/Widget.hpp"
 #include "tutorial/OzmCtrlTutorial.hpp"
 #include "tutorial/OzmTutorialManager.hpp"
+#include "tutorial/Spotlight.hpp"
 #include "ui/OzmCtrlManager.hpp"
 
 namespace ozm {
@@ -13,7 +14,7 @@ namespace {
 
 class Tutorial : public MatchJourney {
 protected:
-    Tutorial() : MatchJourney({.playsTutorial = true}) {}
+    explicit Tutorial(ClubSetup setup = {.playsTutorial = true}) : MatchJourney(std::move(setup)) {}
 
     void prepareClub() override {
         server().edit(clubId(), [this](local::Club& club) {
@@ -29,12 +30,19 @@ protected:
 
     /// Taps where the guide points, or anywhere when it asks for that.
     void obey() {
-        waitUntil(
-            [&] { return canTap("objClickNext") || (shows("ring") && find(shownStep()).child("objGoOn")); },
-            30);
-        if (canTap("objClickNext")) {
-            wait(0.3);
-            return tap("objClickNext");
+        const std::string step = shownStep();
+        const bool leads = find(step).child("objGoOn") != nullptr;
+        waitUntil([&] { return canTap("objClickNext") || canTap("objGoOn") || (leads && shows("ring")); },
+                  30);
+        // When what a step waits for does not come, the guide offers to go on instead.
+        const auto& spotlight = require<Spotlight>(find(step));
+        EXPECT_TRUE(!spotlight.aims() || spotlight.isOnTarget() || canTap("objGoOn"))
+            << step << " points at nothing";
+        for (const char* goOn : {"objClickNext", "objGoOn"}) {
+            if (canTap(goOn)) {
+                wait(0.3);
+                return tap(goOn);
+            }
         }
         wait(0.5);
         const Vec2 middle = require<Widget>(find("ring")).screenRect().centre();
@@ -48,6 +56,28 @@ protected:
             obey();
         }
     }
+    /// From wherever the basic stage is to its end, with a first match that is won.
+    void finishBasicStage() {
+        obeyUntil("eStep30");
+        obey();
+        tap("btnYes");  // the kick-off's confirmation, which the step's text asks for
+        waitFor("eStep31");
+        fixOutcome(Outcome::Win);
+        obey();
+        waitUntil([&] { return shownStep() == "eStep35"; }, 30);
+        wait(2);
+        shot("tutorial-match");
+        waitUntilGone("eStep35");
+
+        // The match's own screens follow one another without a step.
+        runToFinalWhistle();
+        leaveResult();
+        takeReward();
+        obeyUntil("eStepEnd");
+        obey();
+        waitUntil([&] { return isCleared(eTutorialStage::Basic); });
+        EXPECT_FALSE(OzmTutorialManager::inst().IsProgress(eTutorialStage::Basic));
+    }
     /// Goes through every step of a screen's stage.
     void expectStage(eTutorialStage stage) {
         for (int step = 0; step < stepCountOf(stage); ++step) {
@@ -60,40 +90,41 @@ protected:
     int m_reserveId = 0;
 };
 
-TEST_F(Tutorial, TheBasicStageLeadsFromTheShopThroughAFirstMatch) {
+/// A new phone: the player chooses the language, founds the club and asks to be shown around.
+class FirstStart : public Tutorial {
+protected:
+    FirstStart() : Tutorial({.foundsOnScreens = true}) {}
+
+    void SetUp() override {
+        Tutorial::SetUp();
+        tap("English");
+        tap("btnSelect");
+        tap("Play as guest");
+        fill("inpClubName", "Harbour Rovers");
+        tap("btnCheck");
+        tap("Next");
+        tap("Next");
+        tap("Yes, show me around");
+        waitUntil([this] { return isOn(eOzmPanel::Home); });
+    }
+};
+
+TEST_F(FirstStart, TheBasicStageLeadsFromTheShopThroughAFirstMatch) {
     obeyUntil("eStep4");
     wait(2);
     shot(eCtrl::PopupTutorial);
     obeyUntil("eStep12");
     wait(2);
     shot("tutorial-squad");
-    obeyUntil("eStep30");
-    obey();
-    tap("btnYes");
-    waitFor("eStep31");
-    fixOutcome(Outcome::Win);
-    obey();
-    waitUntil([&] { return shownStep() == "eStep35"; }, 30);
-    wait(2);
-    shot("tutorial-match");
-    waitUntilGone("eStep35");
-
-    runToFinalWhistle();
-    leaveResult();
-    takeReward();
-    obeyUntil("eStepEnd");
-    obey();
-    waitUntil([&] { return isCleared(eTutorialStage::Basic); });
+    finishBasicStage();
 }
 
-TEST_F(Tutorial, ARestartBeginsAgainAndNeverStrandsThePlayer) {
-    obeyUntil("eStep11");
+TEST_F(Tutorial, ARestartInTheMiddleBeginsAgainAndStillLeadsToTheEnd) {
+    obeyUntil("eStep18");  // the line-up has been changed, and not yet saved
     logInAgain();
-    obeyUntil("eStep8");
-    // The free pack is cooling down, so the reveal that this step waits for may not come.
-    waitUntil([&] { return shows("lblSkip") || shows("objGoOn"); }, 20);
-    tap(shows("objGoOn") ? "objGoOn" : "lblSkip");
-    obeyUntil("eStep12");
+    waitUntil([&] { return shownStep() == "eStep1"; });
+    // The free pack is cooling down now, so the guide offers to go on without the reveal it waits for.
+    finishBasicStage();
 }
 
 TEST_F(Tutorial, EachScreenIsExplainedOnItsFirstVisit) {
