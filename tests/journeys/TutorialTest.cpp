@@ -82,6 +82,9 @@ protected:
     void expectStage(eTutorialStage stage) {
         for (int step = 0; step < stepCountOf(stage); ++step) {
             waitUntil([&] { return shownStep() == stepNameOf(stage, step); });
+            // The screens simplify themselves only for the basic stage.
+            EXPECT_TRUE(OzmTutorialManager::inst().IsProgress(stage));
+            EXPECT_FALSE(OzmTutorialManager::inst().IsProgress(eTutorialStage::Basic));
             obey();
         }
         waitUntil([&] { return isCleared(stage); });
