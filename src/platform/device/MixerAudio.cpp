@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/Utils.hpp"
@@ -29,8 +30,20 @@ using Samples = std::vector<Sample>;
 using Decoding = std::shared_future<Samples>;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
+/// The mixer readies a file format's decoder on the first file of that format, which two threads must not do
+/// at once.
+std::mutex& decoderLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+Chunk load(const std::filesystem::path& file) {
+    const std::scoped_lock lock(decoderLock());
+    return Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+}
+
 Samples decode(const std::filesystem::path& file, float pitch) {
-    const Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    const Chunk chunk = load(file);
     if (!chunk) {
         Utils::LogWarning("Audio", "Cannot play " + file.string() + ": " + Mix_GetError());
         return {};
