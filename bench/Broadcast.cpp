@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
-#include <fstream>
 
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "live/BroadcastRig.hpp"
 #include "platform/device/Window.hpp"
 #include "platform/render/Renderer.hpp"
@@ -18,32 +19,13 @@ constexpr PixelSize kFrame{1280, 720};
 /// Drawing every frame of a match would take as long as the match.
 constexpr int kFramesPerPicture = 15;
 constexpr int kPicturesPerSpell = 8;
+constexpr double kMostResident = 400;
+/// The first matches fill caches and pools that later ones reuse.
+constexpr int kMatchesToSettle = 3;
+constexpr double kMostGrowth = 10;
 
-double milliseconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    const auto spent = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    return std::chrono::duration<double, std::milli>(spent).count();
-}
-
-template <class Work>
-double timed(clockid_t clock, Work work) {
-    const double start = milliseconds(clock);
-    work();
-    return milliseconds(clock) - start;
-}
-
-double residentMegabytes() {
-    constexpr double kPagesPerMegabyte = 256;
-    double total = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident / kPagesPerMegabyte;
-}
-
-/// A whole match. "own_ms" is a frame's logic, layout and posing, without the graphics driver.
-/// "worst_fps" is that of the slowest two seconds.
-void wholeMatch(benchmark::State& state, eLiveCamMode camera) {
+/// A whole match. "Own CPU" is a frame's logic, layout and posing, without the graphics driver.
+void wholeMatch(benchmark::State& state, std::string_view name, eLiveCamMode camera) {
     const Window window(WindowKind::Offscreen, kFrame);
     Renderer renderer;
     BroadcastRig rig(1);
@@ -53,7 +35,7 @@ void wholeMatch(benchmark::State& state, eLiveCamMode camera) {
         renderer.draw(rig.stage.drawList(), kFrame);
         glFinish();
     };
-    state.counters["first_frame_ms"] = timed(CLOCK_MONOTONIC, draw);
+    draw();
 
     double own = 0;
     double all = 0;
@@ -63,21 +45,24 @@ void wholeMatch(benchmark::State& state, eLiveCamMode camera) {
     for ([[maybe_unused]] auto iteration : state) {
         for (; !rig.state().m_bEndMatch; ++pictures) {
             for (int frame = 2; frame < kFramesPerPicture; ++frame) rig.stage.step();
-            own += timed(CLOCK_THREAD_CPUTIME_ID, [&] {
+            own += bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
                 rig.stage.step();
                 benchmark::DoNotOptimize(rig.stage.drawList());
                 benchmark::DoNotOptimize(rig.state().object().get<three::World>()->film(16.0f / 9));
             });
-            const double drawn = timed(CLOCK_MONOTONIC, draw);
+            const double drawn = bench::timed(CLOCK_MONOTONIC, draw);
             all += drawn;
             spell = (pictures % kPicturesPerSpell ? spell : 0) + drawn;
             slowestSpell = std::max(slowestSpell, spell);
         }
     }
-    state.counters["own_ms"] = own / pictures;
-    state.counters["fps"] = 1000 * pictures / all;
-    state.counters["worst_fps"] = 1000 * kPicturesPerSpell / slowestSpell;
-    state.counters["resident_MB"] = residentMegabytes();
+    bench::Targets& targets = bench::targets();
+    targets.heading(fmt::format("the broadcast of a whole match at 1280 by 720, {}", name));
+    targets.atMost("own CPU a frame, ms", own / pictures, 2);
+    targets.atLeast("frames a second", 1000 * pictures / all, 30);
+    targets.atLeast("frames a second in the slowest two seconds", 1000 * kPicturesPerSpell / slowestSpell,
+                    30);
+    targets.atMost("resident, MB", bench::residentMegabytes(), kMostResident);
 }
 
 /// Twenty matches with the same models, with a picture every ten seconds.
@@ -86,22 +71,26 @@ void twentyMatches(benchmark::State& state) {
     Renderer renderer;
     BroadcastRig rig(1);
     int match = 0;
+    double settled = 0;
     for ([[maybe_unused]] auto iteration : state) {
         rig.kickOff(++match);
         while (!rig.state().m_bEndMatch) {
             rig.play(10);
             renderer.draw(rig.stage.drawList(), kFrame);
         }
-        if (match == 3) state.counters["after_3_MB"] = residentMegabytes();
+        if (match == kMatchesToSettle) settled = bench::residentMegabytes();
     }
-    state.counters["after_20_MB"] = residentMegabytes();
+    const double resident = bench::residentMegabytes();
+    bench::Targets& targets = bench::targets();
+    targets.heading("the broadcast of 20 matches in a row");
+    targets.atMost("resident after 20, MB", resident, kMostResident);
+    targets.atMost(fmt::format("growth from match {} to 20, MB", kMatchesToSettle), resident - settled,
+                   kMostGrowth);
 }
 
-BENCHMARK_CAPTURE(wholeMatch, following_camera, eLiveCamMode::Dynamic1)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(wholeMatch, sliding_camera, eLiveCamMode::Static1)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(twentyMatches)->Iterations(20)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(wholeMatch, following_camera, "following camera", eLiveCamMode::Dynamic1)->Iterations(1);
+BENCHMARK_CAPTURE(wholeMatch, sliding_camera, "sliding camera", eLiveCamMode::Static1)->Iterations(1);
+BENCHMARK(twentyMatches)->Iterations(20);
 
 }  // namespace
 }  // namespace ozm

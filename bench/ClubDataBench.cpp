@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "localserver/LocalServer.hpp"
 #include "localserver/core/Call.hpp"
 #include "platform/device/HttpClient.hpp"
@@ -13,6 +15,7 @@ namespace ozm {
 namespace {
 
 constexpr int kCards = 200;
+constexpr int kRequests = 200;
 
 void MyClubDataWith200CardsAnsweredAndParsed(benchmark::State& state) {
     LocalServer server({});
@@ -26,17 +29,22 @@ void MyClubDataWith200CardsAnsweredAndParsed(benchmark::State& state) {
     const HttpForm form(fields.begin(), fields.end());
 
     CurlHttpClient http;
-    for (auto _ : state) {
-        const HttpRequestPtr request =
-            http.post(server.baseUrl() + scriptName(eOzmMessage::MyClubData), form);
-        http.finishAll(std::chrono::seconds(10));
-        const Reply reply = Reply::parse(request->body).value();
-        benchmark::DoNotOptimize(reply.read<CClubInfo>());
-        if (reply.read<CPlayerList>().size() != kCards) state.SkipWithError("cards are missing");
-    }
-    state.SetLabel("target: 5 ms");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) {
+            const HttpRequestPtr request =
+                http.post(server.baseUrl() + scriptName(eOzmMessage::MyClubData), form);
+            http.finishAll(std::chrono::seconds(10));
+            const Reply reply = Reply::parse(request->body).value();
+            benchmark::DoNotOptimize(reply.read<CClubInfo>());
+            if (reply.read<CPlayerList>().size() != kCards) state.SkipWithError("cards are missing");
+        }
+    });
+    if (state.error_occurred()) return;
+    bench::targets().heading("the game's post and its records");
+    bench::targets().atMost("MyClubData.php with 200 cards, answered and parsed, ms",
+                            spent / state.iterations(), 5);
 }
-BENCHMARK(MyClubDataWith200CardsAnsweredAndParsed)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MyClubDataWith200CardsAnsweredAndParsed)->Iterations(kRequests);
 
 }  // namespace
 }  // namespace ozm

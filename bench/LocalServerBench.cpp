@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "localserver/LocalServer.hpp"
 #include "localserver/core/Call.hpp"
 #include "wireclient/WireClient.hpp"
@@ -11,6 +13,10 @@ namespace ozm::local {
 namespace {
 
 constexpr eOzmMessage kWrite = eOzmMessage::AuctionInfo;  // The game never sends it.
+/// Of one kind, for a figure that is the time of one.
+constexpr int kRequests = 50;
+constexpr int kFirstStarts = 5;
+constexpr int kMonths = 14;
 
 /// A server on a real file, so that every write waits for the disk.
 struct ServerOnDisk {
@@ -32,19 +38,23 @@ void ServerWith50Clients(benchmark::State& state) {
     std::vector<WireClient> clients(kClients, WireClient(disk.server.port()));
     for (int i = 0; i < kClients; ++i) clients[i].enter("Club " + std::to_string(i));
 
-    for (auto _ : state) {
-        std::vector<std::jthread> threads;
-        for (WireClient& client : clients) {
-            threads.emplace_back([&client] {
-                for (int i = 0; i < kRequestsEach; ++i)
-                    client.send(i % 10 == 0 ? kWrite : eOzmMessage::MyClubInfo);
-            });
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) {
+            std::vector<std::jthread> threads;
+            for (WireClient& client : clients) {
+                threads.emplace_back([&client] {
+                    for (int i = 0; i < kRequestsEach; ++i)
+                        client.send(i % 10 == 0 ? kWrite : eOzmMessage::MyClubInfo);
+                });
+            }
         }
-    }
-    state.SetItemsProcessed(state.iterations() * kClients * kRequestsEach);
-    state.SetLabel("target: 1,000 requests a second");
+    });
+    const double requests = static_cast<double>(state.iterations() * kClients * kRequestsEach);
+    bench::targets().heading("the local server, on a real file");
+    bench::targets().atLeast("requests a second, from 50 clients at once, one write in ten",
+                             1000 * requests / spent, 1000);
 }
-BENCHMARK(ServerWith50Clients)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerWith50Clients)->Iterations(2)->UseRealTime();
 
 void ServerMyClubDataWith200Cards(benchmark::State& state) {
     ServerOnDisk disk;
@@ -57,31 +67,44 @@ void ServerMyClubDataWith200Cards(benchmark::State& state) {
     });
 
     const Form form = client.form(eOzmMessage::MyClubData, "");
-    for (auto _ : state) client.postForText("MyClubData.php", form);
-    state.SetLabel("target: 5 ms together with the game's parsing");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) client.postForText("MyClubData.php", form);
+    });
+    bench::targets().atMost("MyClubData.php with 200 cards, answered only, ms", spent / state.iterations(),
+                            5);
 }
-BENCHMARK(ServerMyClubDataWith200Cards)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerMyClubDataWith200Cards)->Iterations(kRequests)->UseRealTime();
 
 void ServerCupRanking(benchmark::State& state, eOzmMessage message, const Data& data) {
     ServerOnDisk disk;
     WireClient client(disk.server.port());
     client.enter("Onlookers");
-    for (auto _ : state) client.send(message, data);
-    state.SetLabel("target: 20 ms");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) client.send(message, data);
+    });
+    bench::targets().atMost("ranking request " + scriptName(message) + ", ms", spent / state.iterations(),
+                            20);
 }
-BENCHMARK_CAPTURE(ServerCupRanking, nations, eOzmMessage::ATeamInfo, {})->UseRealTime();
-BENCHMARK_CAPTURE(ServerCupRanking, map, eOzmMessage::InfinityInfo, {})->UseRealTime();
+BENCHMARK_CAPTURE(ServerCupRanking, nations, eOzmMessage::ATeamInfo, {})
+    ->Iterations(kRequests)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ServerCupRanking, map, eOzmMessage::InfinityInfo, {})->Iterations(kRequests)->UseRealTime();
 BENCHMARK_CAPTURE(ServerCupRanking, overall, eOzmMessage::InfinityRankerList,
                   {{"RangeID", 0}, {"RankType", 1}})
+    ->Iterations(kRequests)
     ->UseRealTime();
 BENCHMARK_CAPTURE(ServerCupRanking, bracket, eOzmMessage::TournamentMatchResultList, {{"TournamentType", 1}})
+    ->Iterations(kRequests)
     ->UseRealTime();
 
+/// Each start is a first one, since the folder goes with the server.
 void ServerFirstStart(benchmark::State& state) {
-    for (auto _ : state) ServerOnDisk();
-    state.SetLabel("target: 2 s");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) ServerOnDisk();
+    });
+    bench::targets().atMost("first start, the world of clubs created, ms", spent / state.iterations(), 2000);
 }
-BENCHMARK(ServerFirstStart)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerFirstStart)->Iterations(kFirstStarts)->UseRealTime();
 
 /// A club that plays in the league and in the world ranking.
 WireClient competitor(LocalServer& server) {
@@ -95,26 +118,31 @@ WireClient competitor(LocalServer& server) {
 void SeasonsCatchUpAfter30Days(benchmark::State& state) {
     ServerOnDisk disk;
     WireClient client = competitor(disk.server);
+    double spent = 0;
     for (auto _ : state) {
         disk.server.skip(30 * kDay);
-        client.send(eOzmMessage::HomeInfo);
+        spent += bench::timed(CLOCK_MONOTONIC, [&] { client.send(eOzmMessage::HomeInfo); });
     }
-    state.SetLabel("target: 1 s");
+    bench::targets().atMost("seasons caught up after 30 days, ms", spent / state.iterations(), 1000);
 }
-BENCHMARK(SeasonsCatchUpAfter30Days)->UseRealTime()->Iterations(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(SeasonsCatchUpAfter30Days)->Iterations(kMonths)->UseRealTime();
 
 void SeasonRanking(benchmark::State& state, eOzmMessage message, const Data& data) {
     ServerOnDisk disk;
     WireClient client = competitor(disk.server);
-    for (auto _ : state) {
-        if (client.send(message, data) != kOk) state.SkipWithError("refused");
-    }
-    state.SetLabel("target: 20 ms");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for (auto _ : state) {
+            if (client.send(message, data) != kOk) state.SkipWithError("refused");
+        }
+    });
+    if (state.error_occurred()) return;
+    bench::targets().atMost("ranking request " + scriptName(message) + ", ms", spent / state.iterations(),
+                            20);
 }
 #define OZM_RANKING_BENCHMARK(message, ...)                                            \
     BENCHMARK_CAPTURE(SeasonRanking, message, eOzmMessage::message, Data{__VA_ARGS__}) \
-        ->UseRealTime()                                                                \
-        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kRequests)                                                        \
+        ->UseRealTime()
 OZM_RANKING_BENCHMARK(TQLeagueClubList, {"League", 1}, {"Group", 1}, {"Daily", 7});
 OZM_RANKING_BENCHMARK(TQLeaguePlayerRecordList, {"RecordType", 0});
 OZM_RANKING_BENCHMARK(LeagueRankerList, {"RankerType", 1});

@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "platform/device/Stage.hpp"
 #include "platform/device/Window.hpp"
 #include "platform/render/Renderer.hpp"
@@ -40,15 +44,8 @@ constexpr const char* kLayout = R"(
   </scroll>
 </box>)";
 
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    const auto spent = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    return std::chrono::duration<double, std::milli>(spent).count();
-}
-
-/// "own_ms" is the main thread's processor time a frame, the driver's vertex work included.
-void listOf300Cards(benchmark::State& state, PixelSize size, bool scrolls) {
+/// "Own CPU" is the main thread's processor time a frame, the driver's vertex work included.
+void listOf300Cards(benchmark::State& state, std::string_view name, PixelSize size, bool scrolls) {
     const Window window(WindowKind::Offscreen, size);
     Renderer renderer;
     Stage stage;
@@ -61,27 +58,38 @@ void listOf300Cards(benchmark::State& state, PixelSize size, bool scrolls) {
     int frame = 0;
     int redraws = 0;
     int mostDrawCalls = 0;
-    const double start = threadMilliseconds();
-    for ([[maybe_unused]] auto iteration : state) {
-        if (scrolls) list.setPosition(1 - std::abs(1 - static_cast<float>(++frame) / kFramesPerPass));
-        stage.step();
-        redraws += renderer.drawIfChanged(stage.drawList(), size);
-        glFinish();
-        mostDrawCalls = std::max(mostDrawCalls, renderer.drawCalls());
+    const double wallStart = bench::milliseconds(CLOCK_MONOTONIC);
+    const double own = bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
+        for ([[maybe_unused]] auto iteration : state) {
+            if (scrolls) list.setPosition(1 - std::abs(1 - static_cast<float>(++frame) / kFramesPerPass));
+            stage.step();
+            redraws += renderer.drawIfChanged(stage.drawList(), size);
+            glFinish();
+            mostDrawCalls = std::max(mostDrawCalls, renderer.drawCalls());
+        }
+    });
+    const double wall = bench::milliseconds(CLOCK_MONOTONIC) - wallStart;
+
+    bench::Targets& targets = bench::targets();
+    targets.heading(fmt::format("a list of 300 cards, {}", name));
+    targets.atMost("own CPU a frame, ms", own / kFrames, 2);
+    if (!scrolls) {
+        targets.none("frames redrawn", redraws);
+        return;
     }
-    state.counters["own_ms"] = (threadMilliseconds() - start) / kFrames;
-    state.counters["draw_calls"] = mostDrawCalls;
-    state.counters["redraws"] = redraws;
-    state.counters["frames"] = benchmark::Counter(kFrames, benchmark::Counter::kIsRate);
+    targets.atMost("draw calls in a frame", mostDrawCalls, 50);
+    targets.atLeast("frames a second (aiming at 60)", 1000 * kFrames / wall, 30);
 }
 
 void overWholePasses(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(kFrames)->UseRealTime();
 }
 
-BENCHMARK_CAPTURE(listOf300Cards, scrolling_720p, PixelSize{1280, 720}, true)->Apply(overWholePasses);
-BENCHMARK_CAPTURE(listOf300Cards, scrolling_1080p, PixelSize{1920, 1080}, true)->Apply(overWholePasses);
-BENCHMARK_CAPTURE(listOf300Cards, at_rest, PixelSize{1280, 720}, false)->Apply(overWholePasses);
+BENCHMARK_CAPTURE(listOf300Cards, scrolling_720p, "scrolling at 1280 by 720", PixelSize{1280, 720}, true)
+    ->Apply(overWholePasses);
+BENCHMARK_CAPTURE(listOf300Cards, scrolling_1080p, "scrolling at 1920 by 1080", PixelSize{1920, 1080}, true)
+    ->Apply(overWholePasses);
+BENCHMARK_CAPTURE(listOf300Cards, at_rest, "at rest", PixelSize{1280, 720}, false)->Apply(overWholePasses);
 
 }  // namespace
 }  // namespace ozm

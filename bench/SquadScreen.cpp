@@ -3,7 +3,12 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
 #include "platform/device/Window.hpp"
@@ -60,26 +65,38 @@ void squadSortedAndFiltered(benchmark::State& state) {
     SquadScreen screen;
     OzmCardManager& manager = OzmCardManager::inst();
     int change = 0;
+    double slowest = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ++change;
         manager.m_sortPos = static_cast<eCardSortPos>(change % 5);
         manager.m_sortType = static_cast<eCardSortType>(change % 3);
         manager.m_sortOrder = static_cast<eCardSortOrder>(change % 2);
-        manager.UpdateSort();
-        screen.frame();
+        slowest = std::max(slowest, bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
+                               manager.UpdateSort();
+                               screen.frame();
+                           }));
     }
-    state.SetLabel("target: 16 ms of CPU");
+    bench::targets().heading("the squad screen with 300 cards");
+    bench::targets().atMost("slowest sort or filter on screen, own CPU, ms", slowest, 16);
+}
+
+/// The frames of a scroll or a drag, each drawn.
+void printFramesASecond(std::string_view what, double wallMilliseconds) {
+    bench::targets().atLeast(fmt::format("{}: frames a second (aiming at 60)", what),
+                             1000 * kFrames / wallMilliseconds, 30);
 }
 
 void squadScrolled(benchmark::State& state) {
     SquadScreen screen;
     auto& list = screen.part<ScrollView>("playerList/scroll");
     float frame = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        list.setPosition(++frame / kFrames);
-        screen.frame();
-    }
-    state.SetLabel("target: 33 ms, aiming at 16");
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for ([[maybe_unused]] auto iteration : state) {
+            list.setPosition(++frame / kFrames);
+            screen.frame();
+        }
+    });
+    printFramesASecond("scrolling", spent);
 }
 
 void squadCardDragged(benchmark::State& state) {
@@ -90,17 +107,22 @@ void squadCardDragged(benchmark::State& state) {
     input.post(PointerMoved{start});
     input.post(PointerButton{true});
     float frame = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        input.post(PointerMoved{start + Vec2(1, 0.5f) * ++frame});
-        screen.frame();
+    const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
+        for ([[maybe_unused]] auto iteration : state) {
+            input.post(PointerMoved{start + Vec2(1, 0.5f) * ++frame});
+            screen.frame();
+        }
+    });
+    if (!OzmCardManager::inst().m_dragSelected) {
+        state.SkipWithError("no card was dragged");
+        return;
     }
-    if (!OzmCardManager::inst().m_dragSelected) state.SkipWithError("no card was dragged");
-    state.SetLabel("target: 33 ms, aiming at 16");
+    printFramesASecond("dragging a card", spent);
 }
 
-BENCHMARK(squadSortedAndFiltered)->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(squadScrolled)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(squadCardDragged)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(squadSortedAndFiltered)->Iterations(30);
+BENCHMARK(squadScrolled)->Iterations(kFrames)->UseRealTime();
+BENCHMARK(squadCardDragged)->Iterations(kFrames)->UseRealTime();
 
 }  // namespace
 }  // namespace ozm

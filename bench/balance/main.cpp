@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "common/Targets.hpp"
 #include "competitions/hub/GeneratedClub.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "foundation/rules/ArcadeRules.hpp"
@@ -34,6 +36,12 @@ constexpr Stretch kStretches[] = {
     {"step 1, stages 21-50", 0, 20, 30, 30}, {"step 2", 1, 0, kStagesPerTab, 50},
     {"step 7", 6, 0, kStagesPerTab, 50},
 };
+/// Rows of the stretches above.
+constexpr std::size_t kFirstFiveStages = 0;
+constexpr std::size_t kLastStep = 4;
+/// "About 80%" of the first stages, with room for chance over 100 matches.
+constexpr double kFewestFirstWins = 70;
+constexpr double kMostFirstWins = 90;
 
 sSavedMatch play(int id, int seed) {
     setenv("STARVANE_SEED", std::to_string(seed).c_str(), 1);
@@ -65,8 +73,10 @@ struct Tally {
             missions[index] += IsMissionClear(OzmDataManager::inst().m_mapArcadeMission[index], match);
     }
 
+    double winShare() const { return 100 * wins / matches; }
+
     void print(std::string_view name) const {
-        fmt::print("{:<24}{:>8}{:>6.0f}%{:>6.0f}%{:>6.1f}:{:<5.1f}", name, matches, 100 * wins / matches,
+        fmt::print("{:<24}{:>8}{:>6.0f}%{:>6.0f}%{:>6.1f}:{:<5.1f}", name, matches, winShare(),
                    100 * draws / matches, goals / matches, conceded / matches);
         for (const double met : missions) fmt::print("{:>5.0f}%", wins > 0 ? 100 * met / wins : 0);
         fmt::print("\n");
@@ -89,12 +99,18 @@ TEST_P(Balance, OfAStarterDeck) {
     fmt::print("\ndeck {:<19}{:>8}{:>7}{:>7}{:>9}     wins that meet each mission\n", GetParam(), "matches",
                "won", "drawn", "score");
     int seed = 0;
+    std::vector<Tally> tallies;
     for (const Stretch& stretch : kStretches) {
-        Tally tally;
+        Tally& tally = tallies.emplace_back();
         for (int match = 0; match < stretch.matches; ++match)
             tally.add(play(stageId(stretch.tab, stretch.firstStage + match % stretch.stages), ++seed));
         tally.print(stretch.name);
     }
+    bench::Targets& targets = bench::targets();
+    targets.within(fmt::format("deck {}: wins over the first five stages, %", GetParam()),
+                   tallies[kFirstFiveStages].winShare(), kFewestFirstWins, kMostFirstWins);
+    targets.none(fmt::format("deck {}: wins in the last step, undeveloped, %", GetParam()),
+                 tallies[kLastStep].winShare());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arcade, Balance, testing::Values(1, 2, 3));
@@ -105,5 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Arcade, Balance, testing::Values(1, 2, 3));
 int main(int argc, char** argv) {
     GTEST_FLAG_SET(brief, true);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    ozm::bench::targets().printMisses();
+    return failed;
 }

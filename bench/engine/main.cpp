@@ -2,6 +2,7 @@
 // usage: bench-engine [MATCHES_PER_ROW [THREADS [SECTION]]]
 
 #include <fmt/format.h>
+#include <sched.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "Figures.hpp"
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "starvane/Match.hpp"
 #include "starvane/Sides.hpp"
 
@@ -39,7 +42,8 @@ namespace {
 using enum Measure;
 using Sides = std::array<Side, kTeams>;
 
-class Table {
+/// The figures' table, and the matches that give them.
+class Table : public bench::Targets {
 public:
     Table(int matches, int threads) : m_matches(matches), m_threads(threads) {}
 
@@ -67,29 +71,10 @@ public:
         return play([&](int) { return Sides{first, second}; });
     }
 
-    void within(std::string_view name, double value, double low, double high) {
-        print(name, value, fmt::format("{:g} to {:g}", low, high), value >= low && value <= high);
-    }
-    void above(std::string_view name, double value, double limit) {
-        print(name, value, fmt::format("above {:.2f}", limit), value > limit);
-    }
-    void below(std::string_view name, double value, double limit) {
-        print(name, value, fmt::format("below {:.2f}", limit), value < limit);
-    }
-
-    int misses() const { return m_misses; }
-
 private:
-    void print(std::string_view name, double value, std::string_view target, bool met) {
-        fmt::print("  {:<66}{:>8.2f}   {:<15}{}\n", name, value, target, met ? "ok" : "MISSED");
-        std::fflush(stdout);
-        if (!met) ++m_misses;
-    }
-
     int m_matches;
     int m_threads;
     std::uint64_t m_firstSeed = 0;
-    int m_misses = 0;
 };
 
 double shareOfDecided(const Figures& figures) {
@@ -237,15 +222,23 @@ void cost(Table& table) {
     constexpr float kClientStep = 0.024f;
     const Sides sides{makeSide(), makeSide()};
     const long allocationsBefore = allocations;
-    const std::clock_t start = std::clock();
-    for (std::uint64_t seed = 0; seed < kMatches; ++seed) {
-        Match match(sides, seed);
-        while (!match.gameState().bGameOver) match.update(kClientStep);
-    }
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const double spent = bench::timed(CLOCK_PROCESS_CPUTIME_ID, [&] {
+        for (std::uint64_t seed = 0; seed < kMatches; ++seed) {
+            Match match(sides, seed);
+            while (!match.gameState().bGameOver) match.update(kClientStep);
+        }
+    });
     const auto allocated = static_cast<double>(allocations - allocationsBefore);
-    table.below("CPU a match, ms (aiming at 50)", 1000 * seconds / kMatches, 150);
-    table.within("allocations", allocated, 0, 0);
+    table.atMost("CPU a match, ms (aiming at 50)", spent / kMatches, 150);
+    table.none("allocations", allocated);
+}
+
+/// The cores that this process may run on, which `taskset` can make fewer than the machine's.
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+        return static_cast<int>(std::thread::hardware_concurrency());
+    return CPU_COUNT(&cores);
 }
 
 }  // namespace
@@ -254,8 +247,7 @@ void cost(Table& table) {
 int main(int count, char** arguments) {
     using namespace ozm::starvane;
     const int matches = count > 1 ? std::atoi(arguments[1]) : 1000;
-    const int threads =
-        count > 2 ? std::atoi(arguments[2]) : static_cast<int>(std::thread::hardware_concurrency());
+    const int threads = count > 2 ? std::atoi(arguments[2]) : usableCores();
     const std::string_view only = count > 3 ? arguments[3] : "";
     if (matches < 1 || threads < 1) {
         fmt::print(stderr, "usage: bench-engine [MATCHES_PER_ROW [THREADS [SECTION]]]\n");
@@ -269,8 +261,8 @@ int main(int count, char** arguments) {
     fmt::print("The match engine, {} matches a row\n", matches);
     for (const auto& [name, print] : sections) {
         if (!only.empty() && name != only) continue;
-        fmt::print("{}\n", name);
+        table.heading(name);
         print(table);
     }
-    fmt::print("{} missed\n", table.misses());
+    table.printMisses();
 }

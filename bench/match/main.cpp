@@ -3,9 +3,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
-#include <chrono>
-#include <fstream>
-
+#include "common/Readings.hpp"
+#include "common/Targets.hpp"
 #include "harness/MatchJourney.hpp"
 #include "live/OzmLiveManager.hpp"
 #include "localserver/core/Call.hpp"
@@ -22,24 +21,8 @@ constexpr int kMatchesPerReading = 5;
 /// Drawing every frame of a match would take as long as the match.
 constexpr int kFramesPerPicture = 30;
 constexpr double kRestSeconds = 3;
-
-double millisecondsOf(auto work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    constexpr double kPagesPerMegabyte = 256;
-    double total = 0;
-    double resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident / kPagesPerMegabyte;
-}
-
-void report(std::string_view what, double figure, std::string_view unit) {
-    fmt::print("{:<44}{:>8.1f} {}\n", what, figure, unit);
-}
+constexpr double kMostResident = 400;
+constexpr double kMostGrowth = 10;
 
 /// A base of its own, so that it outlives the game, which holds objects of its graphics context.
 struct Display {
@@ -66,7 +49,7 @@ protected:
         CClubInfo opponent;
         opponent.set(eOzmMSGClubInfo::Name, "Rivals");
         opponent.set(eOzmMSGClubInfo::Level, 1);
-        return millisecondsOf([&] {
+        return bench::timed(CLOCK_MONOTONIC, [&] {
             OzmLiveManager::inst().BeginLiveMode(eOzmMatchType::Arcade, {}, opponent);
             waitUntil([&] { return isOn(eOzmPanel::LivePrevious); });
             waitFrames(2);
@@ -79,21 +62,26 @@ protected:
         double drawn = 0;
         int pictures = 0;
         for (; !OzmCtrlManager::isShown(eCtrl::PopupLiveResult); ++pictures) {
-            own += millisecondsOf([&] { waitFrames(kFramesPerPicture - 1); });
-            drawn += millisecondsOf([&] {
+            own += bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] { waitFrames(kFramesPerPicture - 1); });
+            drawn += bench::timed(CLOCK_MONOTONIC, [&] {
                 waitFrames(1);
                 draw();
             });
         }
-        report("a frame's logic", own / pictures / (kFramesPerPicture - 1), "ms");
-        report("frames a second, with the live screen", 1000 * pictures / drawn, "");
+        bench::Targets& targets = bench::targets();
+        targets.atMost("a frame's logic, own CPU, ms", own / pictures / (kFramesPerPicture - 1), 2);
+        targets.atLeast("frames a second, with the live screen", 1000 * pictures / drawn, 30);
     }
 };
 
 TEST_F(Matches, TwentyInARow) {
+    bench::Targets& targets = bench::targets();
+    targets.heading("matches as the player gets them, at 1280 by 720");
+    double settled = 0;
     for (int match = 1; match <= kMatches; ++match) {
         const double kickOff = timeKickOff();
-        if (match <= 2) report(fmt::format("kick-off to the line-ups, match {}", match), kickOff, "ms");
+        if (match <= 2)
+            targets.atMost(fmt::format("kick-off to the line-ups, match {}, ms", match), kickOff, 1000);
         startMatch(Outcome::Win);
         draw();
         match == 1 ? watchToTheEnd() : runToFinalWhistle();
@@ -102,9 +90,13 @@ TEST_F(Matches, TwentyInARow) {
         draw();
         takeReward();
         dismissPopups();
-        if (match % kMatchesPerReading == 0)
-            report(fmt::format("resident after {} matches", match), residentMegabytes(), "MB");
+        if (match % kMatchesPerReading != 0) continue;
+        const double resident = bench::residentMegabytes();
+        targets.atMost(fmt::format("resident after {} matches, MB", match), resident, kMostResident);
+        if (match == kMatchesPerReading) settled = resident;
     }
+    targets.atMost(fmt::format("growth from match {} to {}, MB", kMatchesPerReading, kMatches),
+                   bench::residentMegabytes() - settled, kMostGrowth);
 }
 
 }  // namespace
@@ -113,5 +105,7 @@ TEST_F(Matches, TwentyInARow) {
 int main(int argc, char** argv) {
     GTEST_FLAG_SET(brief, true);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    ozm::bench::targets().printMisses();
+    return failed;
 }
