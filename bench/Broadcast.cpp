@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "common/Readings.hpp"
 #include "common/Targets.hpp"
@@ -20,9 +21,8 @@ constexpr PixelSize kFrame{1280, 720};
 constexpr int kFramesPerPicture = 15;
 constexpr int kPicturesPerSpell = 8;
 constexpr double kMostResident = 400;
-/// The first matches fill caches and pools that later ones reuse.
-constexpr int kMatchesToSettle = 3;
-constexpr double kMostGrowth = 10;
+/// A leak of half a megabyte a match would show.
+constexpr double kMostGrowth = 5;
 
 /// A whole match. "Own CPU" is a frame's logic, layout and posing, without the graphics driver.
 void wholeMatch(benchmark::State& state, std::string_view name, eLiveCamMode camera) {
@@ -71,21 +71,20 @@ void twentyMatches(benchmark::State& state) {
     Renderer renderer;
     BroadcastRig rig(1);
     int match = 0;
-    double settled = 0;
+    std::vector<double> resident;
     for ([[maybe_unused]] auto iteration : state) {
         rig.kickOff(++match);
         while (!rig.state().m_bEndMatch) {
             rig.play(10);
             renderer.draw(rig.stage.drawList(), kFrame);
         }
-        if (match == kMatchesToSettle) settled = bench::residentMegabytes();
+        resident.push_back(bench::residentMegabytes());
     }
-    const double resident = bench::residentMegabytes();
     bench::Targets& targets = bench::targets();
-    targets.heading("the broadcast of 20 matches in a row");
-    targets.atMost("resident after 20, MB", resident, kMostResident);
-    targets.atMost(fmt::format("growth from match {} to 20, MB", kMatchesToSettle), resident - settled,
-                   kMostGrowth);
+    targets.heading(fmt::format("the broadcast of {} matches in a row", match));
+    targets.atMost("highest resident, MB", std::ranges::max(resident), kMostResident);
+    targets.atMost("growth of the highest resident, second half against first, MB",
+                   bench::peakGrowth(resident), kMostGrowth);
 }
 
 BENCHMARK_CAPTURE(wholeMatch, following_camera, "following camera", eLiveCamMode::Dynamic1)->Iterations(1);

@@ -65,19 +65,23 @@ void squadSortedAndFiltered(benchmark::State& state) {
     SquadScreen screen;
     OzmCardManager& manager = OzmCardManager::inst();
     int change = 0;
+    double all = 0;
     double slowest = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ++change;
         manager.m_sortPos = static_cast<eCardSortPos>(change % 5);
         manager.m_sortType = static_cast<eCardSortType>(change % 3);
         manager.m_sortOrder = static_cast<eCardSortOrder>(change % 2);
-        slowest = std::max(slowest, bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
-                               manager.UpdateSort();
-                               screen.frame();
-                           }));
+        const double spent = bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
+            manager.UpdateSort();
+            screen.frame();
+        });
+        all += spent;
+        slowest = std::max(slowest, spent);
     }
     bench::targets().heading("the squad screen with 300 cards");
-    bench::targets().atMost("slowest sort or filter on screen, own CPU, ms", slowest, 16);
+    bench::targets().atMost("a sort or filter on screen, own CPU, ms on average", all / change, 16);
+    bench::targets().atMost("a sort or filter on screen, own CPU, ms at the slowest", slowest, 16);
 }
 
 /// The frames of a scroll or a drag, each drawn.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -20,6 +21,12 @@ double residentMegabytes() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+double peakGrowth(std::span<const double> readings) {
+    if (readings.size() < 2) return 0;
+    const auto half = readings.begin() + static_cast<std::ptrdiff_t>(readings.size() / 2);
+    return *std::max_element(half, readings.end()) - *std::max_element(readings.begin(), half);
 }
 
 }  // namespace ozm::bench

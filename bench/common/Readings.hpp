@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <span>
 
 namespace ozm::bench {
 
@@ -17,5 +18,9 @@ double timed(clockid_t clock, Work&& work) {
 
 /// This process's memory that is in RAM.
 double residentMegabytes();
+
+/// How much higher the resident memory rose in the second half of a run of readings than in the first. The
+/// highest of each half is compared, since caches and the allocator make single readings swing.
+double peakGrowth(std::span<const double> readings);
 
 }  // namespace ozm::bench

@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "common/Readings.hpp"
 #include "common/Targets.hpp"
 #include "harness/MatchJourney.hpp"
@@ -17,12 +20,12 @@ namespace {
 
 constexpr PixelSize kFrame{1280, 720};
 constexpr int kMatches = 20;
-constexpr int kMatchesPerReading = 5;
 /// Drawing every frame of a match would take as long as the match.
 constexpr int kFramesPerPicture = 30;
 constexpr double kRestSeconds = 3;
 constexpr double kMostResident = 400;
-constexpr double kMostGrowth = 10;
+/// A leak of half a megabyte a match would show.
+constexpr double kMostGrowth = 5;
 
 /// A base of its own, so that it outlives the game, which holds objects of its graphics context.
 struct Display {
@@ -77,7 +80,7 @@ protected:
 TEST_F(Matches, TwentyInARow) {
     bench::Targets& targets = bench::targets();
     targets.heading("matches as the player gets them, at 1280 by 720");
-    double settled = 0;
+    std::vector<double> resident;
     for (int match = 1; match <= kMatches; ++match) {
         const double kickOff = timeKickOff();
         if (match <= 2)
@@ -90,13 +93,12 @@ TEST_F(Matches, TwentyInARow) {
         draw();
         takeReward();
         dismissPopups();
-        if (match % kMatchesPerReading != 0) continue;
-        const double resident = bench::residentMegabytes();
-        targets.atMost(fmt::format("resident after {} matches, MB", match), resident, kMostResident);
-        if (match == kMatchesPerReading) settled = resident;
+        resident.push_back(bench::residentMegabytes());
     }
-    targets.atMost(fmt::format("growth from match {} to {}, MB", kMatchesPerReading, kMatches),
-                   bench::residentMegabytes() - settled, kMostGrowth);
+    targets.atMost(fmt::format("highest resident over {} matches, MB", kMatches), std::ranges::max(resident),
+                   kMostResident);
+    targets.atMost("growth of the highest resident, second half against first, MB",
+                   bench::peakGrowth(resident), kMostGrowth);
 }
 
 }  // namespace
