@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
     for (int run = 1; run <= kRuns && succeeded; ++run) {
         const std::optional<Reading> reading = runAfresh("/proc/self/exe", folder);
         succeeded = reading.has_value();
-        if (!succeeded) {
+        if (!reading) {
             targets.failed(fmt::format("run {}", run), "did not reach Home");
-            break;
+            continue;
         }
         targets.atMost(fmt::format("run {}: to Home, ms (the logo's wait aside)", run), reading->milliseconds,
                        1000);
