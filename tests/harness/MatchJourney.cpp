@@ -79,7 +79,7 @@ void MatchJourney::takeReward() {
 void MatchJourney::arrangeFriendly() {
     open(eOzmPanel::Friend);
     if (!shows("btnMatch")) {
-        tap("Add friends");
+        tap("tabs/btnTab3");
         tap("btnAdd");
         tap("tabs/btnTab1");
     }

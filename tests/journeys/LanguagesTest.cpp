@@ -1,26 +1,48 @@
 #include "foundation/OzmDataManager.hpp"
-#include "harness/ClubJourney.hpp"
+#include "harness/MatchJourney.hpp"
+#include "localserver/association/Association.hpp"
 #include "platform/base/Format.hpp"
 
 namespace ozm {
 namespace {
 
-class Languages : public ClubJourney, public testing::WithParamInterface<int> {};
+/// A computer-run association with a full roll, five buildings and an introduction.
+constexpr const char* kFullAssociation = "Floodlight Union";
+
+class Languages : public MatchJourney, public testing::WithParamInterface<int> {
+protected:
+    eDataString language() const { return static_cast<eDataString>(GetParam()); }
+    std::string code() const { return std::string(m_strLangList.at(GetParam()).code); }
+    void shotOf(const std::string& screen) { shot(formatText("language-{0}-{1}", code(), screen)); }
+
+    /// The game starts in the language, so that even the chat's first lines are in it.
+    void prepareClub() override {
+        OzmDataManager::SetCurrentLang(language());
+        const int association = std::stoi(
+            server().sql(formatText("SELECT ID FROM association WHERE Name = '{0}'", kFullAssociation)));
+        server().edit(clubId(),
+                      [&](local::Club& club) { local::Association(club.world(), association).admit(club); });
+    }
+};
 
 // Mostly for the pictures, which show whether the words fit.
 TEST_P(Languages, TheFullestScreensAreTranslated) {
-    const auto language = static_cast<eDataString>(GetParam());
-    const std::string code(m_strLangList.at(GetParam()).code);
     setLevel(30);
-    OzmDataManager::SetCurrentLang(language);
-    EXPECT_EQ(shows("Missions"), language == eDataString::ENG || language == eDataString::FRA);
+    EXPECT_EQ(shows("Missions"), language() == eDataString::ENG || language() == eDataString::FRA);
 
     using enum eOzmPanel;
-    for (int place = 1; const eOzmPanel screen : {Player, MatchLumenLeague, Shop, Home}) {
+    for (const eOzmPanel screen : {Squad, Player, MatchLumenLeague, Shop, Assosiation, Home}) {
         open(screen);
         wait(1);
-        shot(formatText("language-{0}-{1}", code, place++));
+        shotOf(std::string(nameOf(screen)));
     }
+
+    arrangeFriendly();
+    shotOf("LivePrevious");
+    startMatch(Outcome::Win);
+    runToFinalWhistle();
+    waitFor("btnScorer");
+    shotOf("LiveResult");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Languages, testing::Range(0, toInt(eDataString::Num)));
