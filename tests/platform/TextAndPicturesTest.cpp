@@ -25,6 +25,15 @@ TEST(TextEngine, LinesWrapAndStopAtTheirLimitInEveryScript) {
     }
 }
 
+TEST(TextEngine, KoreanBreaksBetweenWordsAndNotWithinThem) {
+    PangoTextEngine engine;
+    const float firstWord = engine.shape({.spans = {{"승격합니다"}}})->size().x;
+    const float allButOneSyllable = engine.shape({.spans = {{"승격합니다 모두"}}})->size().x;
+    const Vec2 wrapped = engine.shape({.spans = {{"승격합니다 모두다"}}, .width = allButOneSyllable})->size();
+    EXPECT_NEAR(wrapped.x, firstWord, 1);
+    EXPECT_FLOAT_EQ(wrapped.y, 2 * engine.shape({})->size().y);
+}
+
 TEST(TextEngine, CaretPositionsCountCharactersInBothDirections) {
     PangoTextEngine engine;
     for (const std::string word : {"goal", "축구구단", "سبزه"}) {

@@ -46,6 +46,31 @@ guint16 toPangoChannel(float channel) {
     return static_cast<guint16>(std::clamp(channel, 0.0f, 1.0f) * std::numeric_limits<guint16>::max());
 }
 
+/// Korean puts spaces between its words, and a line breaks only there, never between the syllables of a word.
+void keepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
+    const char* const begin = text.c_str();
+    const char* word = nullptr;
+    bool isKorean = false;
+    for (const char* at = begin;; at = g_utf8_next_char(at)) {
+        const bool atEnd = *at == '\0';
+        const gunichar character = atEnd ? ' ' : g_utf8_get_char(at);
+        if (!g_unichar_isspace(character)) {
+            if (!word) word = at;
+            isKorean = isKorean || g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+            continue;
+        }
+        if (word && isKorean) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = static_cast<guint>(word - begin);
+            whole->end_index = static_cast<guint>(at - begin);
+            pango_attr_list_insert(attributes, whole);
+        }
+        word = nullptr;
+        isKorean = false;
+        if (atEnd) return;
+    }
+}
+
 void setSpans(PangoLayout* layout, const std::vector<TextSpan>& spans) {
     std::string text;
     PangoAttrList* attributes = pango_attr_list_new();
@@ -63,6 +88,7 @@ void setSpans(PangoLayout* layout, const std::vector<TextSpan>& spans) {
         pango_attr_list_insert(attributes, color);
     }
     std::ranges::replace(text, '\0', ' ');
+    keepKoreanWordsWhole(text, attributes);
     pango_layout_set_text(layout, text.c_str(), -1);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
