@@ -75,6 +75,13 @@ std::string MakeNumFormat(float number, int decimals) {
     return grouped(scaled / scale, number < 0 && scaled > 0) + currentMarks().decimal + fraction;
 }
 
+std::string MakeAmountFormat(float number) {
+    constexpr float kHalfTenth = 0.05f;
+    const float whole = std::round(number);
+    if (std::abs(number - whole) >= kHalfTenth) return MakeNumFormat(number, 1);
+    return MakeNumFormat(static_cast<int>(whole));
+}
+
 std::string MakeRemainTimeFormat(float& endTime) {
     constexpr int kMinute = 60;
     constexpr int kHour = 60 * kMinute;

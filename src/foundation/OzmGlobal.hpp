@@ -13,6 +13,8 @@ namespace ozm::OzmGlobal {
 std::string MakeNumFormat(int number);
 /// The same with one decimal, or with two when more are asked for.
 std::string MakeNumFormat(float number, int decimals);
+/// A figure for a text, such as an effect of 8.5 or 12,000: grouped, with its one decimal only if it has one.
+std::string MakeAmountFormat(float number);
 /// The time left until `endTime` on the scene's clock, which becomes 0 once it is reached.
 std::string MakeRemainTimeFormat(float& endTime);
 

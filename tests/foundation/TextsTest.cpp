@@ -98,6 +98,11 @@ TEST_F(Texts, NumbersFollowTheLanguage) {
         EXPECT_EQ(MakeNumFormat(1234567), whole);
         EXPECT_EQ(MakeNumFormat(1234.5f, 1), real);
     }
+    Data::SetCurrentLang(FRA);
+    EXPECT_EQ(MakeAmountFormat(8.5f), "8,5");
+    Data::SetCurrentLang(ENG);
+    EXPECT_EQ(MakeAmountFormat(8.5f), "8.5");
+    EXPECT_EQ(MakeAmountFormat(12000), "12,000");
     EXPECT_EQ(MakeNumFormat(-999), "-999");
     EXPECT_EQ(MakeNumFormat(INT_MIN), "-2,147,483,648");
     EXPECT_EQ(MakeNumFormat(-999.96f, 0), "-1,000.0");

@@ -1,5 +1,6 @@
 #include "social/association/AssociationTexts.hpp"
 
+#include "foundation/OzmGlobal.hpp"
 #include "foundation/rules/Constants.hpp"
 #include "ui/Texts.hpp"
 
@@ -19,7 +20,8 @@ std::string AssociationBuilding::description() const {
 
 std::string AssociationBuilding::benefitAt(int atLevel) const {
     const float benefit = OzmGlobal::m_assosiationUpgrade.at(toInt(kind) - 1) * atLevel;
-    return localText("label", formatText("assBuff{0}Benefit", toInt(kind)), benefit);
+    return localText("label", formatText("assBuff{0}Benefit", toInt(kind)),
+                     OzmGlobal::MakeAmountFormat(benefit));
 }
 
 std::string nextLevelText(int level) {

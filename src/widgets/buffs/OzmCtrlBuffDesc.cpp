@@ -1,5 +1,6 @@
 #include "widgets/buffs/OzmCtrlBuffDesc.hpp"
 
+#include "foundation/OzmGlobal.hpp"
 #include "foundation/rules/Constants.hpp"
 #include "platform/toolkit/NamedTween.hpp"
 #include "ui/Texts.hpp"
@@ -27,8 +28,9 @@ void OzmCtrlBuffDesc::SetAssosiationBuff(int id, const std::string& description,
                                          SceneObject* parent) {
     const int building = id - kNewPlayer;
     const float benefit = OzmGlobal::m_assosiationUpgrade.at(building - 1) * static_cast<float>(level);
-    show(iconOf(id), localText("label", formatText("assBuff{0}Benefit", building), benefit), description,
-         delay, parent);
+    show(iconOf(id),
+         localText("label", formatText("assBuff{0}Benefit", building), OzmGlobal::MakeAmountFormat(benefit)),
+         description, delay, parent);
 }
 
 void OzmCtrlBuffDesc::SetNewPlayerData(SceneObject* parent) {
