@@ -37,6 +37,13 @@ TEST_P(Languages, TheFullestScreensAreTranslated) {
         shotOf(std::string(nameOf(screen)));
     }
 
+    open(Squad);
+    for (const std::string view : {"Tactics", "SetPieces"}) {
+        tap("btn" + view);
+        shotOf(view);
+        tap("btnDone");
+    }
+
     arrangeFriendly();
     shotOf("LivePrevious");
     startMatch(Outcome::Win);
