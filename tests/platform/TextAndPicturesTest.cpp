@@ -34,6 +34,15 @@ TEST(TextEngine, KoreanBreaksBetweenWordsAndNotWithinThem) {
     EXPECT_FLOAT_EQ(wrapped.y, 2 * engine.shape({})->size().y);
 }
 
+TEST(TextEngine, APersianTextReadsFromTheRightEvenWhenItBeginsInLatin) {
+    PangoTextEngine engine;
+    for (const std::string persian : {"GP کافی ندارید.", "Harbour Rovers حذف شد.", "گل"}) {
+        const auto text = engine.shape({.spans = {{persian}}});
+        EXPECT_NEAR(text->caretOffset(0), text->size().x, 0.5) << persian;
+    }
+    EXPECT_NEAR(engine.shape({.spans = {{"Harbour Rovers"}}})->caretOffset(0), 0, 0.5);
+}
+
 TEST(TextEngine, CaretPositionsCountCharactersInBothDirections) {
     PangoTextEngine engine;
     for (const std::string word : {"goal", "축구구단", "سبزه"}) {

@@ -102,6 +102,31 @@ PangoAlignment toPango(TextAlign align) {
     }
 }
 
+/// A text with any letter of a script that is written from the right, such as Persian, reads from the right
+/// as a whole, even where it begins with a Latin name or currency. Its start is where a Latin text ends.
+bool readsFromTheRight(const std::vector<TextSpan>& spans) {
+    return std::ranges::any_of(spans, [](const TextSpan& span) {
+        return std::ranges::any_of(utf8::decode(span.text), [](char32_t character) {
+            const GUnicodeScript script = g_unichar_get_script(character);
+            return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+        });
+    });
+}
+
+TextAlign fromTheRight(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left: return TextAlign::Right;
+        case TextAlign::Right: return TextAlign::Left;
+        default: return align;
+    }
+}
+
+GObjectPtr<PangoContext> makeRightToLeftContext() {
+    GObjectPtr<PangoContext> context = makeScalableTextContext();
+    pango_context_set_base_dir(context.get(), PANGO_DIRECTION_RTL);
+    return context;
+}
+
 Bitmap squeezed(const Bitmap& wide) {
     // Two channels are summed at a time, each with room to carry.
     constexpr std::uint32_t kEveryOtherChannel = 0x00FF00FF;
@@ -123,14 +148,17 @@ Bitmap squeezed(const Bitmap& wide) {
 
 class PangoText : public PaintableText {
 public:
-    PangoText(PangoContext* context, HanForms forms, const TextBlock& block)
+    PangoText(PangoContext* context, HanForms forms, const TextBlock& block, bool fromRight)
         : m_layout(pango_layout_new(context)),
           m_scale(std::max(block.size, kSmallestSize) / kLayoutSize),
           m_hasColouredSpans(
               std::ranges::any_of(block.spans, [](auto& span) { return span.color.has_value(); })) {
         setFont(m_layout.get(), forms, block.weight);
         setSpans(m_layout.get(), block.spans);
-        pango_layout_set_alignment(m_layout.get(), toPango(block.align));
+        // The context sets the direction of every paragraph, rather than its first strong letter.
+        pango_layout_set_auto_dir(m_layout.get(), !fromRight);
+        pango_layout_set_alignment(m_layout.get(),
+                                   toPango(fromRight ? fromTheRight(block.align) : block.align));
         if (block.width > 0) limit(block.width, block.maxLines);
         pango_layout_get_extents(m_layout.get(), nullptr, &m_box);
 
@@ -214,6 +242,7 @@ private:
 
 struct PangoTextEngine::Context {
     GObjectPtr<PangoContext> pango = makeScalableTextContext();
+    GObjectPtr<PangoContext> fromRight = makeRightToLeftContext();
 };
 
 PangoTextEngine::PangoTextEngine() : m_context(std::make_unique<Context>()) {}
@@ -224,12 +253,16 @@ std::shared_ptr<const ShapedText> PangoTextEngine::shape(const TextBlock& block)
     if (const auto recent = m_recent.find(block); recent != m_recent.end()) return recent->second;
 
     const auto older = m_older.find(block);
-    auto text = older != m_older.end()
-                    ? older->second
-                    : std::make_shared<PangoText>(m_context->pango.get(), m_hanForms, block);
+    auto text = older != m_older.end() ? older->second : makeText(block);
     if (m_recent.size() >= kCacheGeneration) m_older = std::exchange(m_recent, {});
     m_recent.emplace(block, text);
     return text;
+}
+
+std::shared_ptr<const ShapedText> PangoTextEngine::makeText(const TextBlock& block) const {
+    const bool fromRight = readsFromTheRight(block.spans);
+    PangoContext* context = fromRight ? m_context->fromRight.get() : m_context->pango.get();
+    return std::make_shared<PangoText>(context, m_hanForms, block, fromRight);
 }
 
 void PangoTextEngine::setHanForms(HanForms forms) {

@@ -39,6 +39,8 @@ private:
     };
     using Cache = std::unordered_map<TextBlock, std::shared_ptr<const ShapedText>, BlockHash>;
 
+    std::shared_ptr<const ShapedText> makeText(const TextBlock& block) const;
+
     std::unique_ptr<Context> m_context;
     HanForms m_hanForms = HanForms::Japanese;
     Cache m_recent;
