@@ -28,11 +28,6 @@ void Grid::reposition() {
     for (SceneObject* child : children) child->moveToFront();
 }
 
-Vec2 Grid::cellPitch() {
-    const Widgets children = shownChildren();
-    return (children.empty() ? m_cell : children.front()->size()) + arrangement().gap;
-}
-
 void Grid::configure(Attributes& attributes) {
     Widget::configure(attributes);
     attributes.read("cellWidth", m_cell.x);

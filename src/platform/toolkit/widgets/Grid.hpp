@@ -10,8 +10,6 @@ class Grid : public Widget {
 public:
     /// Puts the children in the order of their names, numbers by value, if the grid is `sorted`.
     void reposition();
-    /// From one cell to the next, with the gap.
-    Vec2 cellPitch();
     bool isHorizontal() const { return m_horizontal; }
 
     void configure(Attributes& attributes) override;
