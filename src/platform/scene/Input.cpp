@@ -29,7 +29,7 @@ SceneObject* ifActive(SceneObject* object) {
 }  // namespace
 
 void Input::dispatch() {
-    m_pressBegan = m_pressEnded = false;
+    m_pressBegan = false;
     m_frameKeys.clear();
     if (m_focus && !m_focus->isActive()) setFocus(nullptr);
 
@@ -120,7 +120,6 @@ void Input::press() {
 }
 
 void Input::release() {
-    m_pressEnded = true;
     const Handle<SceneObject> dropTarget = m_dragging && m_pressed ? objectUnderPointer(m_pressed) : nullptr;
 
     const auto release = [](Component& listener) { listener.onPress(false); };

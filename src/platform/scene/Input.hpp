@@ -54,9 +54,8 @@ public:
 
     Vec2 pointer() const { return m_pointer; }
     bool isPressed() const { return m_down; }
-    /// These four are true in the frame in which it happened.
+    /// These three are true in the frame in which it happened.
     bool pressBegan() const { return m_pressBegan; }
-    bool pressEnded() const { return m_pressEnded; }
     bool keyWentDown(Key key) const;
     bool keyWentUp(Key key) const;
 
@@ -101,7 +100,6 @@ private:
     bool m_down = false;
     bool m_dragging = false;
     bool m_pressBegan = false;
-    bool m_pressEnded = false;
     double m_lastClickTime = 0;
 
     Handle<SceneObject> m_pressed;
