@@ -126,12 +126,6 @@ int trainingImmediatePrice(int remainingWholeHours) {
     return m_trainingImmediateGP[band];
 }
 
-float shopDiscount(int quantity) {
-    constexpr int kFullPack = 10;
-    if (quantity <= 1) return m_shopDiscount[0];
-    return quantity == kFullPack ? m_shopDiscount[2] : m_shopDiscount[1];
-}
-
 bool isChallengeAreaOpen(int area, int clubLevel) {
     constexpr int kAreasPerGroup = 10;
     const int group = area / kAreasPerGroup;

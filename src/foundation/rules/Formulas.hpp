@@ -54,8 +54,6 @@ int GetFriendMaxCount(int clubLevel);
 int exchangePrice(int grade, int closedSlots);
 /// The GP price of finishing a training at once.
 int trainingImmediatePrice(int remainingWholeHours);
-/// The share that is taken off GP-priced cards and equipment bought in this quantity.
-float shopDiscount(int quantity);
 
 bool isChallengeAreaOpen(int area, int clubLevel);
 /// The rank group of a sDataLumenLeague row that a final rank earns.
