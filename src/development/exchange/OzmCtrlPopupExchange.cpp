@@ -1,6 +1,7 @@
 #include "development/exchange/OzmCtrlPopupExchange.hpp"
 
 #include "development/growth/OzmPanelPlayer.hpp"
+#include "foundation/rules/Formulas.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
@@ -70,8 +71,7 @@ void OzmCtrlPopupExchange::enableButtons() {
 }
 
 int OzmCtrlPopupExchange::GetCurrentPrice() const {
-    return impossibleCount < kExchangeSlots ? OzmGlobal::m_exchangeGP.at(shownGrade() - 1)[impossibleCount]
-                                            : 0;
+    return OzmGlobal::exchangePrice(shownGrade(), impossibleCount);
 }
 
 void OzmCtrlPopupExchange::OnClickExchange() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/rules/ExchangeAndCollection.hpp"
+#include "foundation/rules/Formulas.hpp"
 #include "localserver/core/Call.hpp"
 
 namespace ozm::local {
@@ -123,7 +124,7 @@ void trade(Call& call) {
     require(board.traded() < kExchangeSlots, Error::Exchange_AlreadyMaxExchange);
     require(card.isPlayer() && card.isReserve() && !card.locked && !card.wearsEquipment());
     require(board.cardId == 0 || board.cardId == card.id);
-    call.club.pay(Currency::GP, OzmGlobal::m_exchangeGP[card.grade() - 1][board.traded()],
+    call.club.pay(Currency::GP, OzmGlobal::exchangePrice(card.grade(), board.traded()),
                   Error::Exchange_IsNotEnoughSP);
 
     const int place = call.dice.weighted(board.slots, [](const Slot& slot) { return slot.isTraded ? 0 : 1; });
