@@ -42,6 +42,25 @@ TEST_F(AssociationsTest, NobodyJoinsWithoutBothSidesAgreeingAndALetterServesOnce
     EXPECT_NE(other.call(AssociationInviteAccept, {{"InviteAssociationID", id}}), kOk);
 }
 
+TEST_F(AssociationsTest, AComputerRunAssociationIsAsOldAsTheClubThatLeadsIt) {
+    const std::string today = player.call(MyClubInfo).text(ClubColumn::CreateTime);
+    int computerRun = 0;
+    for (const auto& row : player.call(AssociationSearchList, {{"SearchAssociationName", ""}}).rows<Info>()) {
+        const std::string founded = row[Info::CreateTime].text();
+        if (row[Info::Name].text() == "Night Owls") {
+            EXPECT_EQ(founded, today);
+            continue;
+        }
+        ++computerRun;
+        std::string leaderFounded;
+        server.edit(row[Info::LeaderClubID].integer(),
+                    [&](Club& leader) { leaderFounded = leader.text(ClubColumn::CreateTime); });
+        EXPECT_EQ(founded, leaderFounded);
+        EXPECT_LT(founded, today);  // dates written year first compare as text
+    }
+    EXPECT_GT(computerRun, 0);
+}
+
 TEST_F(AssociationsTest, EachOfficeHasItsOwnRights) {
     admitOther();
     const Data building{{"BuildingType", 1}};

@@ -45,8 +45,11 @@ void foundChartered(World& world, const Charter& charter, Dice& dice) {
         association.admit(member);
         association.credit(member, dice.between(1, charter.level * kContributionPerLevel));
     }
-    world.db.run("UPDATE association SET Level = ?, Introduce = ?, Notice = ?, DeputyID = ? WHERE ID = ?",
-                 charter.level, charter.introduction, kNotice, members.at(1), association.id());
+    // It dates from its leader's founding, not from the day the player's game first started.
+    world.db.run(
+        "UPDATE association SET Level = ?, Introduce = ?, Notice = ?, DeputyID = ?, "
+        "CreateTime = (SELECT CreateTime FROM club WHERE ID = ?) WHERE ID = ?",
+        charter.level, charter.introduction, kNotice, members.at(1), leader.id(), association.id());
     for (int building = 1; building <= OzmGlobal::assosiationBuffMaxCount; ++building) {
         world.db.run("UPDATE association_building SET Level = ? WHERE AssociationID = ? AND Building = ?",
                      dice.between(charter.level, 2 * charter.level), association.id(), building);
