@@ -14,6 +14,7 @@ namespace {
 using local::kDay;
 using local::kMinute;
 using testing::HasSubstr;
+using testing::Not;
 
 class Cups : public MatchJourney {
 protected:
@@ -82,6 +83,7 @@ TEST_F(Cups, AChallengeSeasonFromJoiningToItsReward) {
     setLevel(46);
     enter(eOzmPanel::MatchChallenge, "btnMatch5");
     EXPECT_FALSE(canTap("btnJoin"));
+    EXPECT_THAT(textOf("lblJoinHint"), Not(HasSubstr("opens at")));
     tap("SelectArea23");
     shot("challenge-unjoined");
     tap("btnJoin");
@@ -117,6 +119,13 @@ TEST_F(Cups, AChallengeSeasonFromJoiningToItsReward) {
     tap("btnOK");
     collectMail();
     server().edit(clubId(), [](local::Club& club) { EXPECT_EQ(club.balance(local::Currency::HP), 15); });
+}
+
+TEST_F(Cups, AClubTooYoungForTheChallengeIsToldWhenItOpens) {
+    enter(eOzmPanel::MatchChallenge, "btnMatch5");
+    EXPECT_FALSE(canTap("btnJoin"));
+    EXPECT_THAT(textOf("lblJoinHint"), HasSubstr("This opens at club level 30."));
+    shot("challenge-too-early");
 }
 
 TEST_F(Cups, AChallengerThatComesWithoutItsClubIsABadReply) {

@@ -116,6 +116,7 @@ void OzmPanelMatchInfinity::OnSetAreaInfo(const CChallengeInfo& info, const CCha
     noticeStreak();
 
     if (hasJoined) return showMyInfo(info, areas);
+    showJoinHint();
     selectCell(OzmDataManager::inst().m_mapChallenge.rows().front().iID);
 }
 
@@ -138,6 +139,16 @@ void OzmPanelMatchInfinity::noticeStreak() {
     if (!before || m_streak == 0 || m_streak == *before) return;
     m_lblWinningCount->setText(localText("label", "infinityAlram", m_streak));
     m_trmWinningAlram->setActive(true);
+}
+
+void OzmPanelMatchInfinity::showJoinHint() {
+    // Below the lowest group every join button is disabled, and a disabled button does not say why.
+    const std::string hint = localText("cup", "joinHint");
+    const bool isTooEarly = OzmClubManager::inst().GetClubLevel() < OzmGlobal::LimitLvChallenger;
+    m_lblJoinHint->setText(
+        isTooEarly
+            ? formatText("{0} {1}", localText("clientMsg", "limitLv", OzmGlobal::LimitLvChallenger), hint)
+            : hint);
 }
 
 void OzmPanelMatchInfinity::selectCell(int area) {

@@ -47,6 +47,7 @@ private:
     void selectCell(int area);
     void showMyInfo(const CChallengeInfo& info, const CChallengeAreaInfoList& areas);
     void noticeStreak();
+    void showJoinHint();
     void requestRanking(int range);
 
     Handle<SceneObject> m_rootGroup = part("groups");
@@ -58,6 +59,7 @@ private:
     Handle<Button> m_btnJoin = part("btnJoin");
     Handle<SceneObject> m_btnStart = part("btnStart");
     Handle<SceneObject> m_objJoinInfo = part("joinInfo");
+    Handle<Label> m_lblJoinHint = part("lblJoinHint");
     Handle<SceneObject> m_objMyInfo = part("myInfo");
     Handle<Widget> m_sprMyInfoBG = part("myInfo");
     Handle<Sprite> m_sprArea = part("sprArea");
