@@ -217,6 +217,32 @@ TEST_F(BroadcastTest, TagsAndDotsFollowTheirPlayersAndMarkTheCarrier) {
     EXPECT_NEAR(Widget::of(minimap.object())->alpha(), 0.5f, 0.05f);
 }
 
+TEST_F(BroadcastTest, TheTagsOfPlayersCloseTogetherGiveWay) {
+    ASSERT_TRUE(playUntil([&] {
+        return state().IsValidCurPlayMode(ePlayState::Corners, true) ||
+               state().IsValidCurPlayMode(ePlayState::Corners_Short, true) ||
+               state().IsValidCurPlayMode(ePlayState::Corners_Long, true);
+    }));
+    play(1);
+    std::vector<Rect> readable;
+    int givingWay = 0;
+    for (OzmLivePlayer* model : models) {
+        const OzmHUDText* tag = model->GetHUD().tag();
+        if (!tag || !tag->m_sprBG->isActive()) continue;
+        const bool faded = Widget::of(tag->object())->alpha() < 0.5f;
+        if (faded || tag->m_sprBG->object().position.y > 1) ++givingWay;
+        if (!faded) readable.push_back(tag->m_sprBG->screenRect());
+    }
+    for (std::size_t a = 0; a < readable.size(); ++a) {
+        for (std::size_t b = a + 1; b < readable.size(); ++b) {
+            const Rect both = readable[a].intersection(readable[b]);
+            EXPECT_TRUE(both.empty() || both.height() < 2) << a << " and " << b << " overlap";
+        }
+    }
+    EXPECT_GE(readable.size(), 6u);
+    EXPECT_GT(givingWay, 0) << "the players in the box stand close together";
+}
+
 TEST_F(BroadcastTest, TheDevelopersOverlayHurriesAndWinsAMatch) {
     EXPECT_FALSE(isShown("tools"));
     OzmDataManager::inst().Build_IsDevelopMode = true;

@@ -1,8 +1,12 @@
 #include "live/broadcast/overlay/OzmHUDDisplay.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "live/broadcast/OzmLiveState.hpp"
+#include "live/broadcast/overlay/TagSpacing.hpp"
 #include "platform/base/Enum.hpp"
 #include "ui/OzmColorManager.hpp"
 
@@ -16,7 +20,40 @@ constexpr float kUnfocusedName = 0.6f;
 constexpr float kUnfocusedMark = 0.5f;
 constexpr float kBackgroundFade = 0.2f;
 
+/// The room kept between two tags, and how many tags high one may rise over its player before it fades
+/// instead.
+constexpr float kTagGap = 2;
+constexpr float kMostRiseInTags = 2;
+/// How quickly a tag that gives way reaches its new place and alpha: the share of the way per second.
+constexpr float kGivingSpeed = 16;
+constexpr float kFadedAlpha = 0.25f;
+
 }  // namespace
+
+void OzmHUDRoot::update() {
+    std::vector<OzmHUDText*> shown;
+    std::vector<TagPlace> places;
+    for (SceneObject* child : object().children()) {
+        OzmHUDText* text = child->get<OzmHUDText>();
+        const OzmHUDFollowTarget* follower = child->get<OzmHUDFollowTarget>();
+        if (!text || !follower || !child->isActive() || !follower->isVisible()) continue;
+        Widget& background = *text->m_sprBG;
+        const Rect home = background.screenRect().moved({0, -background.object().position.y});
+        places.push_back({home, follower->depth(), text->m_bFocus});
+        shown.push_back(text);
+    }
+    if (places.empty()) return;
+
+    const float tagHeight = places.front().rect.height();
+    const std::vector<TagGiving> giving = spaceTags(places, kTagGap, kMostRiseInTags * (tagHeight + kTagGap));
+    const float share = std::clamp(scene().deltaTime() * kGivingSpeed, 0.0f, 1.0f);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Vec3& position = shown[index]->m_sprBG->object().position;
+        position.y = std::lerp(position.y, giving[index].lift, share);
+        Widget& tag = *Widget::of(shown[index]->object());
+        tag.setAlpha(std::lerp(tag.alpha(), giving[index].faded ? kFadedAlpha : 1.0f, share));
+    }
+}
 
 void OzmHUDDisplay::InitialHUD() {
     OzmHUDRoot* root = state().m_hudRoot;
@@ -52,6 +89,7 @@ void OzmHUDDisplay::SetPositionColor(eOzmPosition ePos) {
 
 void OzmHUDDisplay::SetFocusColor(bool bFocus, Color color) {
     if (!m_text) return;
+    m_text->m_bFocus = bFocus;
     const auto setAlpha = [](Widget& widget, float alpha) {
         widget.setColor(widget.color().withAlpha(alpha));
     };

@@ -9,12 +9,16 @@
 
 namespace ozm {
 
-/// The parent of every name tag.
+/// The parent of every name tag. It moves the tags of players who stand close together apart.
 class OzmHUDRoot : public Component {
 public:
     Handle<Prefab> tagTemplate = part("tag");
 
     void setTagsClear(bool clear) { Widget::of(object())->setAlpha(clear ? 0 : 1); }
+
+    /// The tags were placed over their players in the last frame's late step; this frame they give way from
+    /// there.
+    void update() override;
 };
 
 /// The parts of one name tag.
@@ -25,6 +29,8 @@ public:
     Handle<Widget> m_sprPos = part("sprPos");
     Handle<Label> m_lblRole = part("lblRole");
     Handle<Label> m_lblLevel = part("lblLevel");
+    /// Its player has the ball.
+    bool m_bFocus = false;
 };
 
 /// A model's name tag. Nothing but `InitialHUD` has any effect before the tag exists.

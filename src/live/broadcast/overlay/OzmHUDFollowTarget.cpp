@@ -16,7 +16,10 @@ void OzmHUDFollowTarget::lateUpdate() {
     const Vec3 seen = camera->viewportPoint(anchor);
     const bool visible =
         (camera->orthographic || seen.z > 0) && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
-    if (visible) object().position = {(Vec2(seen) - 0.5f) * scene().screenSize(), 0};
+    if (visible) {
+        object().position = {(Vec2(seen) - 0.5f) * scene().screenSize(), 0};
+        m_depth = seen.z;
+    }
     if (std::exchange(m_isVisible, visible) == visible) return;
 
     for (SceneObject* child : object().children()) child->setActive(visible);

@@ -20,12 +20,15 @@ public:
     std::function<void(bool isVisible)> onChange;
 
     bool isVisible() const { return m_isVisible == true; }
+    /// How far the target was in front of the camera when last seen.
+    float depth() const { return m_depth; }
 
     void lateUpdate() override;
 
 private:
     Handle<SceneObject> m_target;
     std::optional<bool> m_isVisible;
+    float m_depth = 0;
 };
 
 }  // namespace ozm
