@@ -2,6 +2,7 @@
 
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
+#include "live/OzmLiveManager.hpp"
 #include "localserver/core/Call.hpp"
 #include "platform/toolkit/Widget.hpp"
 #include "tutorial/OzmCtrlTutorial.hpp"
@@ -68,6 +69,9 @@ protected:
         wait(2);
         shot("tutorial-match");
         waitUntilGone("eStep35");
+        // The step offers quick view, and this match lends it without a pass.
+        tap("btnQuickView");
+        EXPECT_EQ(OzmLiveManager::inst().m_fGameSpeed, 2);
 
         // The match's own screens follow one another without a step.
         runToFinalWhistle();
