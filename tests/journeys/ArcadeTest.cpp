@@ -67,7 +67,7 @@ TEST_F(Arcade, StartsLikeClockworkMustPassTheNumberCheck) {
     tap("key" + number.substr(0, 1));
     shot(eCtrl::PopupCheckMacro);
     tap("key" + number.substr(1));
-    waitFor("This match takes 5 match points");
+    waitFor("match points 5,");
     EXPECT_FALSE(shows("keyClear"));
 }
 
