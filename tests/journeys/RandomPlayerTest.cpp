@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -29,6 +30,7 @@ constexpr int kShortRun = 600;
 constexpr int kActionsPerOuting = 150;
 constexpr int kMostActionsToGetHome = 1500;
 constexpr int kOutingsPerGift = 20;
+constexpr int kOutingsPerReport = 10;
 constexpr int kLongestBreak = 8 * 60 * 60;
 constexpr double kSecondsToLogIn = 5;
 constexpr int kClubLevel = 60;
@@ -165,15 +167,22 @@ protected:
         m_skipped += seconds;
     }
 
-    void printSummary() const {
+    /// Flushed at once, so that a run that is cut off still tells how far it got.
+    void printProgress() const {
         fmt::print("seed {}: {} actions, {} restarts, {} screens, {} popups\n", m_seed, m_actions, m_restarts,
                    m_screens.size(), m_popups.size());
+        std::fflush(stdout);
+    }
+
+    void printSummary() const {
+        printProgress();
         std::vector<std::string_view> missed;
         for (int id = toInt(eCtrl::PopupMsg); id < toInt(eCtrl::Num); ++id) {
             const auto popup = static_cast<eCtrl>(id);
             if (!m_popups.contains(popup)) missed.push_back(nameOf(popup));
         }
         fmt::print("never opened: {}\n", fmt::join(missed, " "));
+        std::fflush(stdout);
     }
 
     int m_actions = 0;
@@ -325,6 +334,7 @@ TEST_F(RandomPlayer, BreaksNothingAndAlwaysGetsHome) {
         EXPECT_TRUE(findsWayHome()) << "This screen cannot be left.";
         takeBreak();
         if (outing % kOutingsPerGift == 0) giveGifts(OzmClubManager::inst().GetMyClubID());
+        if (outing % kOutingsPerReport == 0) printProgress();
     }
     printSummary();
 }
