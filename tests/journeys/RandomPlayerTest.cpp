@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 
+#include "foundation/rules/ArcadeRules.hpp"
+#include "foundation/rules/Constants.hpp"
 #include "harness/BadLine.hpp"
 #include "harness/ClubJourney.hpp"
 #include "harness/Sight.hpp"
@@ -36,6 +38,11 @@ constexpr double kSecondsToLogIn = 5;
 constexpr int kClubLevel = 60;
 constexpr float kHurriedSpeed = 18;
 constexpr int kDragFrames = 4;
+/// Every mission of these first arcade stages is done, which opens automatic matches.
+constexpr int kArcadeStagesDone = 3;
+constexpr int kAllArcadeMissions = (1 << ArcadeRules::kMissionsPerStage) - 1;
+/// The first challenge area of the group that a club of kClubLevel plays in.
+constexpr int kChallengeArea = 31;
 
 struct Gift {
     int itemId;
@@ -102,6 +109,25 @@ protected:
             club.gainExp(club.world().tables.GetClubLevel(kClubLevel + 1).iEXP - 1);
         });
         giveGifts(clubId());
+        server().edit(clubId(), [](local::Club& club) {
+            completeArcadeStages(club);
+            enterChallenge(club);
+        });
+    }
+
+    static void completeArcadeStages(local::Club& club) {
+        for (int stage = 0; stage < kArcadeStagesDone; ++stage) {
+            club.world().db.run("INSERT INTO arcade_stage VALUES (?, 0, ?, 2, ?, ?)", club.id(),
+                                ArcadeRules::stageId(0, stage), kAllArcadeMissions, kAllArcadeMissions);
+        }
+    }
+
+    /// With a win this season, the season's end has a result to show.
+    static void enterChallenge(local::Club& club) {
+        club.world().db.run(
+            "INSERT INTO challenge_entry (ClubID, Season, AreaID, Wins, Streak, BestStreak) VALUES (?, ?, ?, "
+            "1, 1, 1)",
+            club.id(), local::Calendar::season(club.world().now), kChallengeArea);
     }
 
     void giveGifts(int club) {
@@ -122,6 +148,12 @@ protected:
         tap("btnCheck");
         tap("btnApply");
         waitFor("btnAttendance");
+        // A second member, so that the leader has someone to hand a role to.
+        tap("btnInvite");
+        fill("inpClubName",
+             server().sql("SELECT Name FROM club WHERE Computer AND AssociationID = 0 AND Level >= " +
+                          std::to_string(OzmGlobal::associationJoinLevel) + " LIMIT 1"));
+        tap("btnApply");
     }
 
     void spoilLine() {
