@@ -3,6 +3,7 @@
 #include "platform/device/Stage.hpp"
 #include "platform/device/Window.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/three/ActorSheet.hpp"
 #include "platform/render/three/Camera.hpp"
 #include "platform/render/three/StepSmoother.hpp"
 #include "platform/render/three/WorldView.hpp"
@@ -72,6 +73,18 @@ TEST_F(WorldTest, NearThingsHideFarOnesAndAnActorsOutlineIsSmooth) {
                                     [](std::uint32_t pixel) { return (pixel & 0xFF0000) && (pixel & 0xFF); }),
               40)
         << "pixels that are part red and part blue";
+}
+
+TEST(ActorSheetTest, TheLargerAnActorTheLessItIsMagnified) {
+    EXPECT_EQ(ActorSheet::magnificationFor(20, 50), ActorSheet::kMostMagnification) << "a distant figure";
+    EXPECT_EQ(ActorSheet::magnificationFor(0, 0), ActorSheet::kMostMagnification);
+
+    const float closeUp = ActorSheet::magnificationFor(420, 420);
+    EXPECT_GT(closeUp, 1);
+    EXPECT_LT(closeUp, ActorSheet::kMostMagnification);
+    EXPECT_LE(420 * closeUp * 420 * closeUp, ActorSheet::kMostTilePixels * 1.001f) << "the tile's pixels";
+
+    EXPECT_EQ(ActorSheet::magnificationFor(1280, 720), 1) << "never smaller than on screen";
 }
 
 TEST_F(WorldTest, WhatFixedStepsMoveIsShownAtAnEvenPace) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ozm::three {
 
@@ -31,9 +32,15 @@ void ActorSheet::freeTiles() {
     m_usedWidth = 0;
 }
 
+float ActorSheet::magnificationFor(int width, int height) {
+    const auto pixels = static_cast<float>(std::max(width * height, 1));
+    return std::clamp(std::sqrt(kMostTilePixels / pixels), 1.0f, kMostMagnification);
+}
+
 std::optional<Viewport> ActorSheet::reserve(int width, int height) {
-    width *= kMagnification;
-    height *= kMagnification;
+    const float magnification = magnificationFor(width, height);
+    width = static_cast<int>(std::ceil(static_cast<float>(width) * magnification));
+    height = static_cast<int>(std::ceil(static_cast<float>(height) * magnification));
     const Viewport row = m_row.width + width <= kSize ? m_row : Viewport{0, m_row.y + m_row.height, 0, 0};
     if (width > kSize || row.y + height > kSize) return std::nullopt;
 

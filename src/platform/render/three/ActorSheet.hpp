@@ -6,12 +6,20 @@
 
 namespace ozm::three {
 
-/// An off-screen sheet on which actors are drawn at twice their size, each in a tile of its own. Shrinking
-/// the tiles into the frame smooths their outlines for a fraction of what multisampling the frame would cost.
+/// An off-screen sheet on which actors are drawn larger than they appear, each in a tile of its own.
+/// Shrinking the tiles into the frame smooths their outlines for a fraction of what multisampling the frame
+/// would cost.
 class ActorSheet {
 public:
     static constexpr int kSize = 2048;
-    static constexpr int kMagnification = 2;
+    /// How much larger a distant actor is drawn.
+    static constexpr float kMostMagnification = 2;
+    /// A close-up figure is already many pixels across, so doubling it would add much cost and little
+    /// smoothness: the larger an actor, the less it is magnified, down to its own size.
+    static constexpr float kMostTilePixels = 1024 * 512;
+
+    /// How much larger an actor that covers that many pixels of the frame is drawn on the sheet.
+    static float magnificationFor(int width, int height);
 
     ActorSheet();
     ~ActorSheet();
