@@ -24,14 +24,15 @@ namespace {
 constexpr int kCards = 300;
 constexpr PixelSize kSize{1280, 720};
 constexpr int kFrames = 600;
+/// A second on the screen before the first sort, drawn as the player sees it.
+constexpr int kOpeningFrames = 60;
 
 class SquadScreen : public ClubJourney {
 public:
     SquadScreen() {
         SetUp();
         open(eOzmPanel::Squad);
-        wait(1);
-        frame();
+        for (int count = 0; count < kOpeningFrames; ++count) frame();
     }
 
     void frame() {

@@ -5,6 +5,7 @@
 
 #include "platform/base/Resources.hpp"
 #include "platform/render/PictureFormats.hpp"
+#include "platform/render/PreparedPicture.hpp"
 
 namespace ozm {
 namespace {
@@ -19,9 +20,11 @@ PicturePtr svgFile(const std::filesystem::path& file) {
     return svg ? makeSvgPicture(*svg) : nullptr;
 }
 
+/// Some flags bear a coat of arms that takes long to rasterise even when small, so a list can prepare them.
 PicturePtr flag(std::string code) {
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return svgFile(kFlagFolder + code + ".svg");
+    PicturePtr picture = svgFile(kFlagFolder + code + ".svg");
+    return picture ? std::make_shared<PreparedPicture>(std::move(picture)) : nullptr;
 }
 
 PicturePtr find(std::string_view name) {

@@ -150,6 +150,7 @@ void OzmCtrlCard::drawName() {
 
 void OzmCtrlCard::drawFigure() {
     const Color color = positionColor(m_ePosition);
+    m_sprPicture->setPlace(static_cast<int>(m_eDisCardType));
     m_sprPicture->setPlayer(OzmGlobal::GetBaseLicense(m_iLicense));
     m_sprUniform->setColor(color);
     m_sprUniformCover->setColor(color.mixed(kWhite, kCollarWhiteness));

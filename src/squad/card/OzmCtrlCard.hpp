@@ -101,6 +101,9 @@ public:
     /// The record that was last shown.
     CPlayer temp;
 
+    Portrait& portrait() const { return *m_sprPicture; }
+    const Sprite& nation() const { return *m_sprNation; }
+
     // A part that a form lacks is null.
     Handle<Label> m_lblPosition;
     Handle<Label> m_lblLevel = part("lblLevel");

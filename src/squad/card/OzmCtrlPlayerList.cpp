@@ -1,8 +1,10 @@
 #include "squad/card/OzmCtrlPlayerList.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
+#include "platform/render/PreparedPicture.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "server/OzmClubManager.hpp"
 #include "squad/card/CardLooks.hpp"
@@ -13,6 +15,9 @@ namespace ozm {
 namespace {
 
 using Colors = OzmColorManager;
+
+/// How long a frame with nothing else to do may spend on portraits of rows not seen yet.
+constexpr std::chrono::milliseconds kPreparingTime{4};
 
 constexpr float kIconAlpha = 0.8f;
 constexpr Color kLockedIcon{0.5f, 0.5f, 0.5f, 0.5f};
@@ -64,6 +69,37 @@ void OzmCtrlPlayerList::onEnable() {
     // The language or the presets may have changed since the last visit.
     InitSort();
     for (auto& [cardId, row] : m_rows) row.revision = -1;
+}
+
+/// On a frame in which the rows stayed as they were, the portraits and flags of those not seen yet are made
+/// ready, so that a filter or an order that brings them up does not stall on them.
+void OzmCtrlPlayerList::lateUpdate() {
+    if (!std::exchange(m_isRefilled, false) && !m_arePicturesReady) preparePictures();
+}
+
+/// The rows share one layout, so one that has been drawn tells the sizes in all. A flag is also shown smaller
+/// on the pitch, so the largest drawn tells. Until a row has been drawn, portraits can only be composed; once
+/// one has, its flag has been drawn too, if it has one.
+void OzmCtrlPlayerList::preparePictures() {
+    std::optional<PixelSize> portraitSize;
+    std::optional<PixelSize> flagSize;
+    for (const auto& [cardId, row] : m_rows) {
+        if (!row.card) continue;
+        if (!portraitSize) portraitSize = row.card->portrait().drawnSize();
+        const PreparedPicture* flag = preparedIn(row.card->nation().picture());
+        const auto drawn = flag ? flag->drawnSize() : std::nullopt;
+        if (drawn && (!flagSize || drawn->width > flagSize->width)) flagSize = drawn;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [cardId, row] : m_rows) {
+        if (std::chrono::steady_clock::now() - start > kPreparingTime) return;
+        if (!row.card) continue;
+        row.card->portrait().prepare(portraitSize);
+        const PreparedPicture* flag = preparedIn(row.card->nation().picture());
+        if (flag && flagSize && row.card->nation().object().isActive()) flag->prepare(*flagSize);
+    }
+    m_arePicturesReady = portraitSize.has_value();
 }
 
 void OzmCtrlPlayerList::InitSort() {
@@ -119,6 +155,8 @@ void OzmCtrlPlayerList::OnChangeSortOrder(bool descending) {
 }
 
 void OzmCtrlPlayerList::fill(SceneObject& owner) {
+    m_isRefilled = true;
+    m_arePicturesReady = false;
     const CPlayerList& cards = OzmClubManager::inst().m_cMyPlayerList;
     std::set<int> owned;
     for (const CPlayer& card : cards) owned.insert(card.integer(eOzmMSGPlayer::ID));

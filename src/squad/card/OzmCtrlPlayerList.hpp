@@ -36,6 +36,7 @@ public:
     void SetHide(bool hide) { Widget::of(object())->setAlpha(hide ? 0 : 1); }
 
     void onEnable() override;
+    void lateUpdate() override;
 
     /// It shows its own note while no row is visible.
     Handle<OzmCtrlList> m_ctrlView = part("view");
@@ -53,10 +54,14 @@ private:
     void OnChangeSortType(eCardSortType key);
     void OnChangeSortOrder(bool descending);
     OzmCtrlCard& rowOf(int index, SceneObject& owner);
+    void preparePictures();
 
     eType m_eType = eType::Squad;
     /// By card id.
     std::map<int, Row> m_rows;
+    /// Whether the rows have changed since the last frame, and whether every row's pictures are ready.
+    bool m_isRefilled = false;
+    bool m_arePicturesReady = false;
 
     Handle<Label> m_lblCount = part("lblCount");
     Handle<DropDown> m_popupFilter = part("popupFilter");

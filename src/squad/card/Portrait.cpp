@@ -13,6 +13,7 @@
 #include "platform/base/Format.hpp"
 #include "platform/base/Resources.hpp"
 #include "platform/base/Strings.hpp"
+#include "squad/card/PortraitCache.hpp"
 
 namespace ozm {
 namespace {
@@ -100,16 +101,19 @@ std::string filledIn(std::string_view text, const Pieces& choices) {
     return result += text;
 }
 
-PicturePtr pictureOf(int baseId, Pictures& pictures) {
+PicturePtr pictureOf(int baseId, int place, Scene& scene) {
+    Pictures& pictures = scene.service<Pictures>();
     const GameTables& tables = OzmDataManager::inst();
     const auto type = static_cast<eOzmCardType>(tables.GetPlayer(OzmGlobal::makeLicense(1, baseId)).iType);
     if (type == eOzmCardType::Exp) return pictures.named("card/exp");
     if (type == eOzmCardType::Jorker) return pictures.named("card/joker");
     if (!tables.m_mapPlayerCustume.contains(baseId)) return pictures.named("card/unknown");
 
-    const sDataPlayerCustume& costume = tables.GetPlayerCustume(baseId);
-    const Face face = faceOf(costume.iHairType, costume.iHairColorCode, costume.iSkinColorCode);
-    return pictures.fromSvg(filledIn(piece("picture"), choicesFor(face, baseId)));
+    return PortraitCache::of(scene).find({baseId, place}, [&] {
+        const sDataPlayerCustume& costume = tables.GetPlayerCustume(baseId);
+        const Face face = faceOf(costume.iHairType, costume.iHairColorCode, costume.iSkinColorCode);
+        return pictures.fromSvg(filledIn(piece("picture"), choicesFor(face, baseId)));
+    });
 }
 
 }  // namespace
@@ -118,9 +122,29 @@ void Portrait::setPlayer(int baseId) {
     if (std::exchange(m_baseId, baseId) != baseId) m_isComposed = false;
 }
 
+void Portrait::setPlace(int place) {
+    if (std::exchange(m_place, place) != place) m_isComposed = false;
+}
+
+void Portrait::prepare(std::optional<PixelSize> size) {
+    if (!m_baseId) return;
+    compose();
+    const PreparedPicture* prepared = preparedIn(picture());
+    if (prepared && size) prepared->prepare(*size);
+}
+
+std::optional<PixelSize> Portrait::drawnSize() const {
+    const PreparedPicture* prepared = preparedIn(picture());
+    return prepared ? prepared->drawnSize() : std::nullopt;
+}
+
 void Portrait::draw(const Painter& painter) {
-    if (!std::exchange(m_isComposed, true)) setPicture(pictureOf(*m_baseId, scene().service<Pictures>()));
+    compose();
     Sprite::draw(painter);
+}
+
+void Portrait::compose() {
+    if (!std::exchange(m_isComposed, true)) setPicture(pictureOf(*m_baseId, m_place, scene()));
 }
 
 }  // namespace ozm
