@@ -82,7 +82,8 @@ void Spotlight::surround(const Rect& hole) {
 
 void Spotlight::keepBubbleClearOf(const Rect& hole) {
     const Vec2 size = m_bubble->size();
-    const float hintDrop = m_hint ? m_hint->preferredHeight(0) + kHintGap : 0;
+    const float hintHeight = m_hint ? m_hint->preferredHeight(0) : 0;
+    const float hintDrop = m_hint ? kHintGap + hintHeight : 0;
     const Vec2 farthest = (scene().screenSize() - size) / 2.0f - Vec2(kRingMargin * 4, kBubbleMargin);
     const auto hiddenArea = [&](Vec2 centre) {
         Rect block = Rect::around(centre, size);
@@ -94,7 +95,7 @@ void Spotlight::keepBubbleClearOf(const Rect& hole) {
                             Vec2(farthest.x, -farthest.y)};
     const Vec2 centre = std::ranges::min(places, {}, hiddenArea);
     m_bubble->moveTo(centre);
-    if (m_hint) m_hint->moveTo(centre - Vec2(0, (size.y + hintDrop) / 2));
+    if (m_hint) m_hint->moveTo(centre - Vec2(0, (size.y + hintHeight) / 2 + kHintGap));
 }
 
 }  // namespace ozm
