@@ -59,6 +59,21 @@ protected:
         return Part(find(emblem), "sprBG").as<Sprite>().spriteName();
     }
     bool hasUnsentResult() { return OzmDataManager::inst().IsExistMatchFile(clubId()); }
+
+    /// The result popup says that the result was not sent, and its confirmation leads back to the friends.
+    void confirmUnsent() {
+        waitFor("noteUnsent");
+        EXPECT_THAT(takeErrors(), testing::SizeIs(1));
+        tap("btnConfirm");
+        waitUntil([&] { return isOn(eOzmPanel::Friend); });
+    }
+    /// Home offers the stored result again, and this time it goes through to the reward.
+    void resendFromHome() {
+        open(eOzmPanel::Home);
+        tap("OK");
+        leaveResult();
+        takeReward();
+    }
 };
 
 TEST_F(LiveMatch, AWinLeadsThroughTheResultToTwoRewards) {
@@ -183,10 +198,7 @@ TEST_F(LiveMatch, AServerFaultInTheResultChainKeepsTheResultForHome) {
     EXPECT_EQ(experience(), before);
 
     server().sql("ALTER TABLE mislaid RENAME TO live_match_prize");
-    open(eOzmPanel::Home);
-    tap("OK");
-    leaveResult();
-    takeReward();
+    resendFromHome();
     EXPECT_NE(experience(), before);
     EXPECT_FALSE(hasUnsentResult());
 }
@@ -202,18 +214,12 @@ TEST_F(LiveMatch, AReplyThatLacksItsRecordKeepsTheResultForHome) {
         startMatch(Outcome::Win);
         scene().provide<HttpClient>(std::make_shared<DamagingLine>(game().stage().http(), message, record));
         runToFinalWhistle();
-        waitFor("noteUnsent");
-        EXPECT_THAT(takeErrors(), testing::SizeIs(1));
-        tap("btnConfirm");
-        waitUntil([&] { return isOn(eOzmPanel::Friend); });
+        confirmUnsent();
         EXPECT_TRUE(hasUnsentResult());
         const std::string paid = experience();
         EXPECT_NE(paid, before);
 
-        open(eOzmPanel::Home);
-        tap("OK");
-        leaveResult();
-        takeReward();
+        resendFromHome();
         EXPECT_EQ(experience(), paid);
         EXPECT_FALSE(hasUnsentResult());
     }
@@ -243,10 +249,7 @@ TEST_F(LiveMatch, AnUnsentResultWaitsForItsOwnClub) {
     startMatch(Outcome::Win);
     server().sql("ALTER TABLE live_match_prize RENAME TO mislaid");
     runToFinalWhistle();
-    waitFor("noteUnsent");
-    EXPECT_THAT(takeErrors(), testing::SizeIs(1));
-    tap("btnConfirm");
-    waitUntil([&] { return isOn(eOzmPanel::Friend); });
+    confirmUnsent();
     server().sql("ALTER TABLE mislaid RENAME TO live_match_prize");
 
     logOut();
