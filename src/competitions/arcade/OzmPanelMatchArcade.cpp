@@ -105,7 +105,7 @@ void OzmPanelMatchArcade::drawTab() {
             OzmDataManager::inst().m_mapArcade[stageId(m_eCurTab, stage)], progressOf(m_eCurTab, stage));
     } while (progressOf(m_eCurTab, stage) != 0 && ++stage < kStagesPerTab);
     // Once the list could scroll, the stand-ins would show through its gaps out of step.
-    m_lockedStages->setActive(static_cast<std::size_t>(stage + 1) < m_lockedStages->children().size());
+    m_lockedStages->setActive(static_cast<std::size_t>(stage + 1) < m_lockedStages->childCount());
 
     m_curSelected = std::min(m_curSelected, stage);
     m_ctrlView->checkbox().Init(m_curSelected);
