@@ -3,6 +3,7 @@
 
 #include "localserver/core/Call.hpp"
 #include "localserver/match/Earnings.hpp"
+#include "localserver/model/Unwatched.hpp"
 #include "protocol/columns/MatchColumns.hpp"
 
 namespace ozm::local {
@@ -43,7 +44,6 @@ constexpr const char* kFirstTables = R"(
 enum class Stage { Playing, Reported, Forfeited };
 
 constexpr int kMostGoals = 99;
-constexpr int kGoalsOfForfeit = 3;
 constexpr int kColumnsPerReward = 4;
 /// How many of a club's matches are kept.
 constexpr int kMatchesKept = 10;
@@ -151,7 +151,7 @@ void finish(Club& club, const Match& match) {
 
 void forfeit(Club& club, Match match) {
     match.forfeited = true;
-    match.conceded = kGoalsOfForfeit;
+    match.conceded = kForfeit.conceded;
     finish(club, match);
 }
 

@@ -12,6 +12,9 @@ struct Score {
     Score reversed() const { return {conceded, goals}; }
 };
 
+/// How a match that is left without a result counts, for the club that left it.
+constexpr Score kForfeit{0, 3};
+
 /// Decides a match that nobody watches from two clubs' `Strength`, at the rates of the match engine.
 Score playUnwatched(Dice& dice, int strength, int opponentStrength);
 

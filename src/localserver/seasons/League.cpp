@@ -43,8 +43,6 @@ constexpr auto kType = eOzmMatchType::LumenLeague;
 constexpr Tallies kTallies{&Card::leagueTotal, &Card::leagueSeason};
 constexpr int kEntryLevel = 3;
 constexpr int kLeastWorldGroups = 3;
-/// What stands in the table from the kick-off until the result comes, so that leaving a match gains nothing.
-constexpr Score kForfeit{0, 3};
 
 MatchDay today(World& world) {
     return matchDayOf(world, kType);
@@ -203,6 +201,8 @@ void matchTeamInfo(Call& call) {
 MatchTerms admit(Club& club, int opponentId) {
     World& world = club.world();
     const Fixture fixture = openFixture(club, opponentId);
+    // A forfeit stands in the table from the kick-off until the result comes, so that leaving a match gains
+    // nothing.
     world.db.run("INSERT INTO league_match VALUES (?, ?, ?, ?, ?, ?, 1)", fixture.challenger, fixture.daily,
                  fixture.opponent, kForfeit.goals, kForfeit.conceded, world.now);
     return termsAgainst(world.club(opponentId), eOzmMatchPointDecrement::LumenLeague,

@@ -50,8 +50,6 @@ constexpr int kCandidates = 6;
 constexpr int kPreferenceForPlayers = 10;
 /// The best scorers are looked for in so many of the clubs with the most goals, and in the own club.
 constexpr std::size_t kScoringClubs = 10;
-/// How a match that is left without a result counts, as the match chain forfeits it.
-constexpr Score kForfeit{0, 3};
 
 MatchDay today(World& world) {
     return matchDayOf(world, kType);
