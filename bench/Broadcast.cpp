@@ -20,9 +20,6 @@ constexpr PixelSize kFrame{1280, 720};
 /// Drawing every frame of a match would take as long as the match.
 constexpr int kFramesPerPicture = 15;
 constexpr int kPicturesPerSpell = 8;
-constexpr double kMostResident = 400;
-/// A leak of half a megabyte a match would show.
-constexpr double kMostGrowth = 5;
 
 /// A whole match. "Own CPU" is a frame's logic, layout and posing, without the graphics driver.
 void wholeMatch(benchmark::State& state, std::string_view name, eLiveCamMode camera) {
@@ -62,7 +59,7 @@ void wholeMatch(benchmark::State& state, std::string_view name, eLiveCamMode cam
     targets.atLeast("frames a second", 1000 * pictures / all, 30);
     targets.atLeast("frames a second in the slowest two seconds", 1000 * kPicturesPerSpell / slowestSpell,
                     30);
-    targets.atMost("resident, MB", bench::residentMegabytes(), kMostResident);
+    targets.atMost("resident, MB", bench::residentMegabytes(), bench::kMostResident);
 }
 
 /// Twenty matches with the same models, with a picture every ten seconds.
@@ -82,9 +79,7 @@ void twentyMatches(benchmark::State& state) {
     }
     bench::Targets& targets = bench::targets();
     targets.heading(fmt::format("the broadcast of {} matches in a row", match));
-    targets.atMost("highest resident, MB", std::ranges::max(resident), kMostResident);
-    targets.atMost("growth of the highest resident, second half against first, MB",
-                   bench::peakGrowth(resident), kMostGrowth);
+    targets.residentOverMatches(resident);
 }
 
 BENCHMARK_CAPTURE(wholeMatch, following_camera, "following camera", eLiveCamMode::Dynamic1)->Iterations(1);

@@ -2,9 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "common/Readings.hpp"
+
 namespace ozm::bench {
+namespace {
+
+/// A leak of half a megabyte a match would show.
+constexpr double kMostGrowth = 5;
+
+}  // namespace
 
 void Targets::heading(std::string_view name) const {
     fmt::print("{}\n", name);
@@ -32,6 +41,14 @@ void Targets::above(std::string_view name, double value, double limit) {
 
 void Targets::below(std::string_view name, double value, double limit) {
     print(name, value, fmt::format("below {:.2f}", limit), value < limit);
+}
+
+void Targets::residentOverMatches(std::span<const double> readings) {
+    if (readings.empty()) return failed("resident over matches, MB", "no readings");
+    atMost(fmt::format("highest resident over {} matches, MB", readings.size()), std::ranges::max(readings),
+           kMostResident);
+    atMost("growth of the highest resident, second half against first, MB", peakGrowth(readings),
+           kMostGrowth);
 }
 
 void Targets::failed(std::string_view name, std::string_view why) {

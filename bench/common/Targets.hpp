@@ -1,8 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace ozm::bench {
+
+/// The game's budget of resident memory, at any time.
+constexpr double kMostResident = 400;
 
 /// Prints each measured figure beside its target, with "ok" or "MISSED", and counts the misses.
 class Targets {
@@ -17,6 +21,8 @@ public:
     /// Strictly, for a target that is another figure rather than a budget.
     void above(std::string_view name, double value, double limit);
     void below(std::string_view name, double value, double limit);
+    /// The resident memory read after each match of a long run: its highest, and how it grew.
+    void residentOverMatches(std::span<const double> readings);
     /// A figure that could not be measured counts as missed.
     void failed(std::string_view name, std::string_view why);
 

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "common/Readings.hpp"
@@ -23,9 +22,6 @@ constexpr int kMatches = 20;
 /// Drawing every frame of a match would take as long as the match.
 constexpr int kFramesPerPicture = 30;
 constexpr double kRestSeconds = 3;
-constexpr double kMostResident = 400;
-/// A leak of half a megabyte a match would show.
-constexpr double kMostGrowth = 5;
 
 /// A base of its own, so that it outlives the game, which holds objects of its graphics context.
 struct Display {
@@ -95,10 +91,7 @@ TEST_F(Matches, TwentyInARow) {
         dismissPopups();
         resident.push_back(bench::residentMegabytes());
     }
-    targets.atMost(fmt::format("highest resident over {} matches, MB", kMatches), std::ranges::max(resident),
-                   kMostResident);
-    targets.atMost("growth of the highest resident, second half against first, MB",
-                   bench::peakGrowth(resident), kMostGrowth);
+    targets.residentOverMatches(resident);
 }
 
 }  // namespace
