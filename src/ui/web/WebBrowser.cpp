@@ -96,10 +96,8 @@ void WebBrowser::receivePage(const HttpRequest& answer) {
     }
 
     m_arrivedPage = answer;
-    for (const std::string& address : HtmlPage::styleSheetAddresses(answer.body, answer.url)) {
-        if (!isWebAddress(address) || m_styleSheetRequests.size() == kMostStyleSheets) continue;
-        m_styleSheetRequests.emplace_back(address, m_http.get(address, kLargestStyleSheet));
-    }
+    fetchEach(HtmlPage::styleSheetAddresses(answer.body, answer.url), m_styleSheetRequests, kMostStyleSheets,
+              kLargestStyleSheet);
 }
 
 void WebBrowser::receiveStyleSheet(const std::string& address, const HttpRequest& answer) {
@@ -114,11 +112,16 @@ void WebBrowser::showPage() {
     m_page = std::make_shared<HtmlPage>(page.body, page.url, m_viewSize, std::exchange(m_styleSheets, {}));
     m_state = State::Shown;
     ++m_revision;
-    for (const std::string& address : m_page->pictureAddresses()) {
-        if (!isWebAddress(address) || m_pictureRequests.size() == kMostPictures) continue;
-        m_pictureRequests.emplace_back(address, m_http.get(address, kLargestDownload));
-    }
+    fetchEach(m_page->pictureAddresses(), m_pictureRequests, kMostPictures, kLargestDownload);
     tell(m_listeners.onLoaded, page.url);
+}
+
+void WebBrowser::fetchEach(const std::vector<std::string>& addresses, Requests& requests, std::size_t most,
+                           std::size_t largest) {
+    for (const std::string& address : addresses) {
+        if (!isWebAddress(address) || requests.size() == most) continue;
+        requests.emplace_back(address, m_http.get(address, largest));
+    }
 }
 
 void WebBrowser::receivePicture(const std::string& address, const HttpRequest& answer) {

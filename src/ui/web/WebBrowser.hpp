@@ -51,10 +51,16 @@ public:
     int revision() const { return m_revision; }
 
 private:
+    /// Each with its address, and null once it has been answered.
+    using Requests = std::vector<std::pair<std::string, HttpRequestPtr>>;
+
     void fetchCurrent();
     void receivePage(const HttpRequest& answer);
     void receiveStyleSheet(const std::string& address, const HttpRequest& answer);
     void showPage();
+    /// Asks for those of the addresses that are web addresses, while there are fewer than `most` requests.
+    void fetchEach(const std::vector<std::string>& addresses, Requests& requests, std::size_t most,
+                   std::size_t largest);
     void receivePicture(const std::string& address, const HttpRequest& answer);
     void fail(State state, const std::string& reason);
 
@@ -71,9 +77,9 @@ private:
     HttpRequestPtr m_pageRequest;
     /// The page that waits for its style sheets, and what has arrived of them.
     std::optional<HttpRequest> m_arrivedPage;
-    std::vector<std::pair<std::string, HttpRequestPtr>> m_styleSheetRequests;
+    Requests m_styleSheetRequests;
     HtmlPage::StyleSheets m_styleSheets;
-    std::vector<std::pair<std::string, HttpRequestPtr>> m_pictureRequests;
+    Requests m_pictureRequests;
 };
 
 }  // namespace ozm
