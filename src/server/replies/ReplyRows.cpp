@@ -55,8 +55,7 @@ void ReplyRows::dispatch(const Reply& reply) const {
     } catch (const BadReply&) {
         // A reply that lacks what its message must bring fails as the server's fault does, so that nothing
         // waits for it for ever.
-        const Reply fault = reply.asServerFault();
-        for (const ReplyStep& step : row.serverFault) step(fault)();
+        dispatch(reply.asServerFault());
         throw;
     }
 
