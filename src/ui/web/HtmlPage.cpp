@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <list>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Resources.hpp"
@@ -26,6 +27,18 @@ constexpr int kDeepestNesting = 100;
 constexpr int kDefaultFontSize = 16;
 constexpr int kDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
+
+void destroyTree(GumboOutput* tree) {
+    gumbo_destroy_output(&kGumboDefaultOptions, tree);
+}
+
+using GumboTree = std::unique_ptr<GumboOutput, decltype(&destroyTree)>;
+
+GumboTree parseHtml(const std::string& html) {
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;  // Each recorded error would hold a copy of all open tags.
+    return {gumbo_parse_with_options(&options, html.data(), html.size()), destroyTree};
+}
 
 bool nestsWithin(const GumboNode& node, int levels) {
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
@@ -234,22 +247,13 @@ struct HtmlPage::Document {
 bool HtmlPage::isManageable(const std::string& html) {
     if (std::ranges::count(html, '<') > kMostTags) return false;
 
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;  // Each recorded error would hold a copy of all open tags.
-    GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
-    const bool shallow = nestsWithin(*parsed->root, kDeepestNesting);
-    gumbo_destroy_output(&options, parsed);
-    return shallow;
+    return nestsWithin(*parseHtml(html)->root, kDeepestNesting);
 }
 
 std::vector<std::string> HtmlPage::styleSheetAddresses(const std::string& html, const std::string& address) {
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* parsed = gumbo_parse_with_options(&options, html.data(), html.size());
     std::string base = address;
     std::vector<std::string> addresses;
-    collectStyleSheets(*parsed->root, base, addresses);
-    gumbo_destroy_output(&options, parsed);
+    collectStyleSheets(*parseHtml(html)->root, base, addresses);
     return addresses;
 }
 
