@@ -5,6 +5,7 @@
 
 #include "foundation/OzmDataManager.hpp"
 #include "platform/base/Format.hpp"
+#include "platform/base/Strings.hpp"
 #include "ui/OzmCtrlManager.hpp"
 
 namespace ozm {
@@ -19,6 +20,13 @@ std::string localText(std::string_view category, const Key& key, const Arguments
 /// What the badge of a level says.
 inline std::string levelText(int level) {
     return formatText("[030303]Lv.[-]{0}", level);
+}
+
+/// A season as the player reads it: its year, and its number in that year. A language that puts its word
+/// before the number leaves the word after it empty, and so its space.
+inline std::string seasonName(int year, int round) {
+    return std::string(trim(formatText("{0} {1} {2} {3}", year, localText("label", "year"), round,
+                                       localText("label", "season"))));
 }
 
 /// Shows a text of the category "clientMsg" as a toast.

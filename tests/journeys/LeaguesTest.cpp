@@ -53,6 +53,8 @@ protected:
 TEST_F(Leagues, AClubPlaysItsGroupAndIsPromotedAndPaid) {
     enterFromHub("btnMatch3");
     EXPECT_THAT(textOf("OzmPanelMatchTQLeague/lblTitle"), HasSubstr("Rookie League Group 1"));
+    EXPECT_THAT(textOf("OzmPanelMatchTQLeague/lblTitle"), testing::ContainsRegex("Season [0-9]+  Rookie"))
+        << "an English season ends with its number";
     EXPECT_EQ(count("btnMatch"), 8);
     EXPECT_EQ(textOf(ownRow() + "/lblRank"), "-");
     EXPECT_FALSE(canTap("days/btnTab4"));

@@ -7,8 +7,7 @@ namespace ozm {
 template <class Season>
 void OzmCtrlItemHistory::showResults(const Season& season) {
     using Column = typename Season::Column;
-    m_lblSeason->setText(formatText("{0} {1} {2} {3}", season.text(Column::Year), localText("label", "year"),
-                                    season.text(Column::Round), localText("label", "season")));
+    m_lblSeason->setText(seasonName(season.integer(Column::Year), season.integer(Column::Round)));
     m_lblWin->setText(season.text(Column::Win));
     m_lblDraw->setText(season.text(Column::Draw));
     m_lblLose->setText(season.text(Column::Lose));

@@ -7,12 +7,6 @@
 
 namespace ozm {
 
-/// A season as the player reads it: its year, and its number in that year.
-inline std::string seasonName(int year, int round) {
-    return formatText("{0} {1} {2} {3}", year, localText("label", "year"), round,
-                      localText("label", "season"));
-}
-
 /// In the colour that marks what concerns the own club.
 inline std::string highlighted(std::string_view text) {
     return formatText("[FFA800]{0}[-]", text);
