@@ -29,18 +29,6 @@ constexpr std::string_view kLogTag = "OzmLiveManager";
 /// In percent: the engine runs this much faster than the game speed says.
 constexpr int iAnimBaseSpeed = 120;
 
-std::vector<CPlayer> generateCards(const OzmLiveTeam::OpponentTeam& opponent) {
-    const GameTables& tables = OzmDataManager::inst();
-    Random& random = Scene::current().random();
-    switch (opponent.eMatchType) {
-        case eOzmMatchType::Arcade: return CreateRandomTeam(tables, random, opponent.iLevel);
-        case eOzmMatchType::Challenge: return CreateRandomTeam_Infinity(tables, random, opponent.iLevel);
-        default:
-            return CreateAMatchTeam(tables, opponent.cClubInfo, opponent.isAMatchEvent,
-                                    OzmClubManager::inst().GetClubLevel());
-    }
-}
-
 }  // namespace
 
 void cLiveInfoSaved::Initialize() {
@@ -101,8 +89,10 @@ bool OzmLiveManager::SetLiveMode(eOzmMatchType mode, const CMatchAddStatsList& c
     opponent.iCondition = cClubInfo.integer(Club::ConditionPoint);
     opponent.iEmblem = cClubInfo.integer(Club::TeamEmblem);
     opponent.szName = cClubInfo.text(Club::Name);
-    opponent.listPlayer = opponent.isGenerated() ? generateCards(opponent)
-                                                 : std::vector(cPlayerList.begin(), cPlayerList.end());
+    opponent.listPlayer = opponent.isGenerated()
+                              ? generatedCards(OzmDataManager::inst(), mode, cClubInfo,
+                                               opponent.isAMatchEvent, OzmClubManager::inst().GetClubLevel())
+                              : std::vector(cPlayerList.begin(), cPlayerList.end());
 
     for (std::vector<CPlayer>* cards : {&m_cLiveInfo.listMyPlayer, &opponent.listPlayer}) {
         if (cards->size() < starvane::kSquadSize) return false;

@@ -98,6 +98,28 @@ TEST_F(Sides, AGeneratedTeamHasEighteenDifferentPlayersOfItsLevelsGrade) {
     EXPECT_TRUE(arcadeTeam(1).empty());
 }
 
+TEST_F(Sides, AGeneratedOpponentBringsTheSameTeamOnEveryVisit) {
+    using enum eOzmMatchType;
+    // Each card's licence and slot, which together give the formation.
+    const auto team = [&](eOzmMatchType type, int id, int level) {
+        CClubInfo club;
+        club.set(eOzmMSGClubInfo::ID, id);
+        club.set(eOzmMSGClubInfo::Level, level);
+        std::vector<std::pair<int, int>> cards;
+        for (const CPlayer& card : generatedCards(tables, type, club, false, 1))
+            cards.emplace_back(card.integer(Card::License), card.integer(Card::Formation));
+        return cards;
+    };
+    const auto firstVisit = team(Arcade, 1004, 5);
+    EXPECT_EQ(firstVisit.size(), 18u);
+    stage.scene().random().range(0, 100);  // the game's own draws in between change nothing
+    EXPECT_EQ(team(Arcade, 1004, 5), firstVisit);
+    EXPECT_NE(team(Arcade, 1005, 5), firstVisit);
+    // A challenge team is its area's at one level: the next in the streak is another.
+    EXPECT_EQ(team(Challenge, 11, 33), team(Challenge, 11, 33));
+    EXPECT_NE(team(Challenge, 11, 34), team(Challenge, 11, 33));
+}
+
 TEST_F(Sides, EveryNationFieldsATeamAndAnUnknownOneNone) {
     CClubInfo club;
     for (const sDataAMatch_Coach& coach : tables.m_mapAMatchCoach) {

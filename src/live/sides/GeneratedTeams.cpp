@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "foundation/OzmDataManager.hpp"
@@ -23,6 +24,15 @@ constexpr int kChallengeHeroLevel = 101;
 constexpr float kNationGrowth = 0.8f;
 constexpr float kEventNationGrowth = 3.2f;
 constexpr float kEventBasePerClubLevel = 0.5f;
+/// Room for every level of one opponent in its seed.
+constexpr std::uint32_t kLevelsPerOpponent = 1000;
+
+/// One opponent, one team.
+Random seededBy(const CClubInfo& club) {
+    using Column = eOzmMSGClubInfo;
+    return Random(static_cast<std::uint32_t>(club.integer(Column::ID)) * kLevelsPerOpponent +
+                  static_cast<std::uint32_t>(club.integer(Column::Level)));
+}
 
 Abilities baseOf(const sDataPlayer& player) {
     Abilities abilities;
@@ -99,6 +109,17 @@ std::vector<CPlayer> drawTeam(const GameTables& tables, Random& random, int grad
 }
 
 }  // namespace
+
+std::vector<CPlayer> generatedCards(const GameTables& tables, eOzmMatchType type, const CClubInfo& club,
+                                    bool isEvent, int myClubLevel) {
+    Random random = seededBy(club);
+    const int level = club.integer(eOzmMSGClubInfo::Level);
+    switch (type) {
+        case eOzmMatchType::Arcade: return CreateRandomTeam(tables, random, level);
+        case eOzmMatchType::Challenge: return CreateRandomTeam_Infinity(tables, random, level);
+        default: return CreateAMatchTeam(tables, club, isEvent, myClubLevel);
+    }
+}
 
 std::vector<CPlayer> CreateRandomTeam(const GameTables& tables, Random& random, int level) {
     const int grade =

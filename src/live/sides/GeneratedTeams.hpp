@@ -5,12 +5,19 @@
 
 #include <vector>
 
+#include "foundation/rules/Enums.hpp"
 #include "server/records/ClubRecords.hpp"
 
 namespace ozm {
 
 class Random;
 struct GameTables;
+
+/// The cards of the generated opponent of a match of this type. The same stage of the arcade, or the same
+/// challenge team (its area and level), brings the same formation and cards on every visit, so that a loss
+/// can be studied and answered.
+std::vector<CPlayer> generatedCards(const GameTables& tables, eOzmMatchType type, const CClubInfo& club,
+                                    bool isEvent, int myClubLevel);
 
 /// For a stage of the arcade.
 std::vector<CPlayer> CreateRandomTeam(const GameTables& tables, Random& random, int level);
