@@ -1,0 +1,457 @@
+#include "harness/Career.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "competitions/hub/GeneratedClub.hpp"
+#include "foundation/OzmDataManager.hpp"
+#include "foundation/rules/ArcadeRules.hpp"
+#include "foundation/rules/Growth.hpp"
+#include "foundation/rules/SeasonRules.hpp"
+#include "harness/EngineMatch.hpp"
+#include "live/MatchReport.hpp"
+#include "live/sides/GeneratedTeams.hpp"
+#include "localserver/core/Call.hpp"
+#include "platform/base/Format.hpp"
+#include "platform/device/Stage.hpp"
+#include "protocol/columns/ItemColumns.hpp"
+#include "protocol/columns/MatchColumns.hpp"
+#include "protocol/columns/SocialColumns.hpp"
+
+namespace ozm {
+namespace {
+
+using namespace local;
+using enum eOzmMessage;
+using PlayerColumn = eOzmMSGPlayer;
+
+/// Monday 5 January 2026, 10:00 UTC.
+constexpr std::int64_t kStart = 1'767'607'200;
+/// With the screens around it.
+constexpr int kMatchSeconds = 450;
+constexpr int kMatchesADay = kHour / kMatchSeconds;
+constexpr int kScoutPack = 10000;
+constexpr int kChallengeArea = 11;
+constexpr int kStarters = 11;
+/// What a newcomer keeps in hand for the grade-ups of the next day.
+constexpr int kSPKeptBack = 5000;
+
+/// "About" a share of wins, with room for chance over 1,000 matches and a little more.
+constexpr double kAbout = 8;
+constexpr int kNever = 99;
+
+/// Where the game's sides are built: the texts, the tables and the scene's random numbers.
+void needScene() {
+    static Stage stage;
+}
+
+/// A reply's row as the game keeps it.
+template <class Record, class Column>
+Record recordOf(const Row<Column>& row) {
+    std::vector<std::string> texts;
+    for (std::size_t column = 0; column < columnCount<Column>; ++column)
+        texts.push_back(row[static_cast<Column>(column)].text());
+    return Record(std::move(texts));
+}
+
+/// The club and the squad of a reply that presents an opponent, or that lists the club's own cards.
+Side sideOf(const Received& club, const Received& cards) {
+    Side side{recordOf<CClubInfo>(club.rows<eOzmMSGClubInfo>().at(0)), {}};
+    const auto slotOf = [](const CPlayer& card) { return card.as<eOzmFormation>(PlayerColumn::Formation); };
+    for (const auto& row : cards.rows<eOzmMSGPlayer>()) {
+        CPlayer card = recordOf<CPlayer>(row);
+        if (slotOf(card) < eOzmFormation::TrainingCamp) side.cards.push_back(std::move(card));
+    }
+    std::ranges::stable_sort(side.cards, {}, slotOf);
+    return side;
+}
+
+int goalsOf(const sSavedMatch& match, int side) {
+    return match.sides[pairIndexOf(side)].iScore;
+}
+
+}  // namespace
+
+void Tally::add(const sSavedMatch& match) {
+    const int own = goalsOf(match, kUserSide);
+    const int other = goalsOf(match, kOpponentSide);
+    ++matches;
+    goals += own;
+    conceded += other;
+    draws += own == other;
+    opponentScored += other > 0;
+    if (own > other) {
+        ++wins;
+        winMargins += own - other;
+    }
+}
+
+Tally& Tally::operator+=(const Tally& other) {
+    matches += other.matches;
+    wins += other.wins;
+    draws += other.draws;
+    opponentScored += other.opponentScored;
+    goals += other.goals;
+    conceded += other.conceded;
+    winMargins += other.winMargins;
+    return *this;
+}
+
+std::string Tally::scoreline() const {
+    return fmt::format("{} matches, {:.1f}:{:.1f}, {:.0f}% drawn", matches, meanGoals(), meanConceded(),
+                       drawShare());
+}
+
+Side arcadeSide(int stageId) {
+    needScene();
+    const GameTables& tables = OzmDataManager::inst();
+    Side side{arcadeClub(tables.m_mapArcade[stageId]), {}};
+    side.cards = generatedCards(tables, eOzmMatchType::Arcade, side.club, false, 1);
+    return side;
+}
+
+Tally playStages(const Side& own, int tab, int firstStage, int stages, int matches, int& seed) {
+    Tally tally;
+    for (int match = 0; match < matches; ++match) {
+        const Side other = arcadeSide(ArcadeRules::stageId(tab, firstStage + match % stages));
+        tally.add(playSides({own.live(), other.live()}, eOzmMatchType::Arcade,
+                            other.club.integer(eOzmMSGClubInfo::Level), ++seed));
+    }
+    return tally;
+}
+
+Career::Career(int deck) : m_server({.clock = [] { return kStart; }, .seed = 1}), m_player(m_server.port()) {
+    needScene();
+    m_player.enter("Newcomers", deck);
+    m_figures.spHad = sp();
+}
+
+Career::~Career() = default;
+
+void Career::playDay() {
+    ++m_day;
+    m_player.enter("Newcomers");
+    takeWhatWaits();
+    develop();
+    bool ranOut = false;
+    for (int match = 0; match < kMatchesADay; ++match) {
+        const Outcome outcome = playSomething(match);
+        if (outcome == Outcome::OutOfPoints) {
+            ranOut = true;
+            if (m_player.call(UsingMatchPoints) == kOk && playSomething(match) == Outcome::Played) continue;
+            break;
+        }
+    }
+    m_figures.daysOutOfMatchPoints += ranOut;
+    takeWhatWaits();
+    develop();
+    m_figures.spHad = sp() + m_figures.spSpent;
+    m_server.skip(kDay - kHour);
+}
+
+Side Career::side() {
+    return sideOf(m_player.send(MyClubInfo), m_player.send(MyPlayerList));
+}
+
+int Career::level() {
+    return m_player.send(MyClubInfo).integer(ClubColumn::Level);
+}
+
+int Career::strength() {
+    int strength = 0;
+    m_server.edit(m_player.clubId, [&](Club& club) { strength = club.strength(); });
+    return strength;
+}
+
+int Career::gp() {
+    return m_player.send(MyClubInfo).integer(ClubColumn::GP);
+}
+
+int Career::sp() {
+    return m_player.send(MyClubInfo).integer(ClubColumn::SP);
+}
+
+/// Mail, and the prizes of missions done.
+void Career::takeWhatWaits() {
+    for (const auto& row : m_player.call(MissionDailyList).rows<eOzmMSGMissionDaily>()) {
+        if (row[eOzmMSGMissionDaily::Complete].integer() == 0)
+            m_player.call(MissionDailyComplete,
+                          {{"MissionDailyCompleteID", row[eOzmMSGMissionDaily::ID].integer()}});
+    }
+    for (const auto& row : m_player.call(MissionList).rows<eOzmMSGMission>()) {
+        constexpr int kChain = 100;
+        const int last = row[eOzmMSGMission::MaxID].integer();
+        int next = std::max(row[eOzmMSGMission::CompleteID].integer() + 1, last / kChain * kChain);
+        while (next <= last && m_player.call(MissionComplete, {{"MissionCompleteID", next}}) == kOk) ++next;
+    }
+    for (const auto& mail : m_player.call(MailList, {{"Reverse", 0}}).rows<eOzmMSGMail>())
+        m_player.call(ReceiveMail, {{"MailID", mail[eOzmMSGMail::ID].integer()}});
+}
+
+/// Fields the best, feeds the others to one card's grade, and scouts with what is left.
+void Career::develop() {
+    fieldTheBest();
+    raiseGrade();
+    while (sp() >= kSPKeptBack + OzmDataManager::inst().GetItem(kScoutPack).iPrice &&
+           spend(BuyPlayerCard, {{"ItemID", kScoutPack}, {"ItemCount", 1}})) {
+    }
+    fieldTheBest();
+}
+
+/// The starter nearest his next grade takes every reserve that the SP pays for.
+void Career::raiseGrade() {
+    int target = 0;
+    int grade = 0;
+    std::vector<int> materials;
+    int budget = sp();
+    m_server.edit(m_player.clubId, [&](Club& club) {
+        int fewestToGo = std::numeric_limits<int>::max();
+        for (const Card& card : club.squad() | std::views::take(kStarters)) {
+            const int toGo = OzmGlobal::m_gradeExp[card.grade()] - card.gradeExp;
+            if (card.type == eOzmCardType::Normal && OzmGlobal::m_gradeExp[card.grade()] > 0 &&
+                toGo < fewestToGo) {
+                fewestToGo = toGo;
+                target = card.id;
+                grade = card.grade();
+            }
+        }
+        for (const Card& card : club.cards()) {
+            const int price = OzmGlobal::addupPrice({card.grade(), card.enhance, card.level});
+            if (!card.isReserve() || card.locked || card.wearsEquipment() || !card.isPlayer() ||
+                card.type != eOzmCardType::Normal || price > budget ||
+                std::ssize(materials) == OzmGlobal::kMaxMaterials)
+                continue;
+            budget -= price;
+            materials.push_back(card.id);
+        }
+    });
+    if (target == 0 || materials.empty()) return;
+
+    Data data{{"TargetPlayerID", target}, {"AddupCount", static_cast<int>(materials.size())}};
+    for (int i = 0; const int material : materials)
+        data.emplace_back(formatText("AddupPlayerID{0}", i++), material);
+    if (!spend(Addup, data)) return;
+    m_server.edit(m_player.clubId, [&](Club& club) {
+        if (club.card(target).grade() > grade && !m_figures.firstGradeDay) m_figures.firstGradeDay = m_day;
+    });
+}
+
+/// The best card of each position plays there, by the server's rating.
+void Career::fieldTheBest() {
+    std::vector<Card> squad;
+    std::vector<Card> reserves;
+    m_server.edit(m_player.clubId, [&](Club& club) {
+        const GameTables& tables = club.world().tables;
+        squad = club.squad();
+        for (const Card& card : club.cards()) {
+            if (card.isReserve() && card.isPlayer()) reserves.push_back(card);
+        }
+        for (Card& reserve : reserves) {
+            for (Card& starter : std::span(squad).first(std::min<std::size_t>(kStarters, squad.size()))) {
+                if (reserve.position != starter.position ||
+                    reserve.rating(tables) <= starter.rating(tables) ||
+                    std::ranges::count(squad, reserve.baseId(), &Card::baseId) > 0)
+                    continue;
+                std::swap(reserve.slot, starter.slot);
+                std::swap(reserve, starter);
+            }
+        }
+    });
+    Data data{{"SquadCount", static_cast<int>(squad.size())},
+              {"TeamInstuctionAttack", 0},
+              {"TeamInstuctionDefense", 0}};
+    for (int i = 0; const Card& card : squad) {
+        data.emplace_back(formatText("PlayerID{0}", i), card.id);
+        data.emplace_back(formatText("PlayerFormation{0}", i++), toInt(card.slot));
+    }
+    for (const char* role : {"Captain", "Targeter", "PlayMaker", "ThrowerLeft", "ThrowerRight",
+                             "FreeKickerLeft", "FreeKickerRight", "CornerKickerLeft", "CornerKickerRight"})
+        data.emplace_back(formatText("{0}ID", role), 0);
+    m_player.call(SaveSquad, data);
+}
+
+/// The league on every other match, the world ranking from its level, and the arcade when neither will.
+Career::Outcome Career::playSomething(int matchOfDay) {
+    const int clubLevel = level();
+    if (!m_figures.challengeDay && OzmGlobal::isChallengeAreaOpen(kChallengeArea, clubLevel)) {
+        m_player.call(InfinityAreaJoin, {{"JoinAreaID", kChallengeArea}});
+        if (m_player.call(InfinityMatchTeamInfo, {{"AreaID", kChallengeArea}}) == kOk)
+            m_figures.challengeDay = m_day;
+    }
+    if (matchOfDay % 2 == 0) {
+        if (const Outcome outcome = playLeague(); outcome != Outcome::Refused) return outcome;
+    }
+    if (clubLevel >= OzmGlobal::limitLvWorldRanking) {
+        if (const Outcome outcome = playRanking(); outcome != Outcome::Refused) return outcome;
+    }
+    return playArcade();
+}
+
+Career::Outcome Career::playLeague() {
+    using enum eOzmMSGLumenLeagueClub;
+    const Received info = m_player.send(TQLeagueInfo);
+    if (info != kOk || info.integer(eOzmMSGLumenLeagueInfo::League) == 0) return Outcome::Refused;
+    const Received table =
+        m_player.send(TQLeagueClubList, {{"League", info.integer(eOzmMSGLumenLeagueInfo::League)},
+                                         {"Group", info.integer(eOzmMSGLumenLeagueInfo::Group)},
+                                         {"Daily", info.integer(eOzmMSGLumenLeagueInfo::Daily)}});
+    if (table != kOk) return Outcome::Refused;
+    for (const auto& row : table.rows<eOzmMSGLumenLeagueClub>()) {
+        if (row[MatchState].as<LeagueMatchState>() != LeagueMatchState::Open) continue;
+        const int opponent = row[ClubID].integer();
+        const Received found = m_player.send(TQLeagueMatchTeamInfo, {{"MatchClubID", opponent}});
+        if (found != kOk) continue;
+        const Outcome outcome = play(eOzmMatchType::LumenLeague, opponent, sideOf(found, found));
+        if (outcome == Outcome::Played && !m_figures.leagueDay) m_figures.leagueDay = m_day;
+        return outcome;
+    }
+    return Outcome::Refused;
+}
+
+Career::Outcome Career::playRanking() {
+    Received found = m_player.send(LeagueMatchTeamSearch);
+    if (found == Error::LeagueMatchTeamSearch_ComingSoonNewSeason && m_player.call(LeagueJoin) == kOk)
+        found = m_player.send(LeagueMatchTeamSearch);
+    if (found != kOk) return Outcome::Refused;
+    const Outcome outcome =
+        play(eOzmMatchType::WorldRanking, found.integer(ClubColumn::ID), sideOf(found, found));
+    if (outcome == Outcome::Played && !m_figures.rankingDay) m_figures.rankingDay = m_day;
+    return outcome;
+}
+
+Career::Outcome Career::playArcade() {
+    const int stage = ArcadeRules::stageId(m_arcadeStage / ArcadeRules::kStagesPerTab,
+                                           m_arcadeStage % ArcadeRules::kStagesPerTab);
+    return play(eOzmMatchType::Arcade, stage, arcadeSide(stage));
+}
+
+Career::Outcome Career::play(eOzmMatchType type, int opponentId, const Side& opponent) {
+    const Side own = side();
+    Data match{{"MatchType", type}, {"MatchClubID", opponentId}};
+    const Received start = m_player.call(MatchStart, match);
+    if (start == Error::MatchStart_IsNotEnoughMatchPoint) return Outcome::OutOfPoints;
+    if (start != kOk) return Outcome::Refused;
+    m_server.skip(kMatchSeconds);
+
+    const sSavedMatch result = playSides({own.live(), opponent.live()}, type,
+                                         opponent.club.integer(eOzmMSGClubInfo::Level), ++m_seed);
+    m_figures.matches.add(result);
+    const int goals = goalsOf(result, kUserSide);
+    const int conceded = goalsOf(result, kOpponentSide);
+    match.insert(match.end(), {{"MatchResultID", start.integer(eOzmMSGMatchResult::ID)},
+                               {"HomeScore", goals},
+                               {"AwayScore", conceded},
+                               {"MatchResultTime", kMatchSeconds},
+                               {"SelectNum", 0}});
+    for (const eOzmMessage step : {MatchResult, MatchResultClubExp, MatchResultPlayerExp})
+        m_player.call(step, match);
+    if (goals > conceded) {
+        m_player.call(MatchReward, match);
+        if (type == eOzmMatchType::Arcade) claimArcadeMissions(opponentId, result);
+    }
+    return Outcome::Played;
+}
+
+/// As the game reports them after a win, and as the player then claims them. The first opens the next stage.
+void Career::claimArcadeMissions(int stageId, const sSavedMatch& match) {
+    using namespace ArcadeRules;
+    const GameTables& tables = OzmDataManager::inst();
+    Data cleared{{"ArcadeMissionID", stageId}};
+    for (int index = 0; index < kMissionsPerStage; ++index) {
+        const bool met = IsMissionClear(tables.m_mapArcadeMission[missionId(tabOf(stageId), index)], match);
+        cleared.emplace_back(formatText("ArcadeMissionClearIndex{0}", index), met ? 1 : 0);
+    }
+    m_player.call(ArcadeMissionClear, cleared);
+    bool opened = false;
+    for (int index = 0; index < kMissionsPerStage; ++index) {
+        opened |= m_player.call(ArcadeMissionComplete,
+                                {{"ArcadeMissionID", stageId}, {"ArcadeMissionCompleteIndex", index}}) == kOk;
+    }
+    if (opened) ++m_arcadeStage;
+}
+
+bool Career::spend(eOzmMessage message, const Data& data) {
+    const int before = sp();
+    const bool done = m_player.call(message, data) == kOk;
+    m_figures.spSpent += std::max(0, before - sp());
+    return done;
+}
+
+namespace {
+
+/// The clubs take turns at the stages, a match each.
+Tally playStagesInTurn(const std::vector<Side>& clubs, int tab, int firstStage, int stages, int matches,
+                       int& seed) {
+    Tally tally;
+    for (int club = 0; club < std::ssize(clubs); ++club) {
+        const int share = matches / std::ssize(clubs) + (club < matches % std::ssize(clubs) ? 1 : 0);
+        tally += playStages(clubs[club], tab, firstStage, stages, share, seed);
+    }
+    return tally;
+}
+
+/// Of the stages of a step, those that bring the same formation and cards when they are built twice.
+double sameTeamShare(int tab) {
+    const auto team = [tab](int stage) {
+        std::vector<std::pair<int, int>> cards;
+        for (const CPlayer& card : arcadeSide(ArcadeRules::stageId(tab, stage)).cards)
+            cards.emplace_back(card.integer(PlayerColumn::License), card.integer(PlayerColumn::Formation));
+        return cards;
+    };
+    int same = 0;
+    for (int stage = 0; stage < ArcadeRules::kStagesPerTab; ++stage) {
+        const auto firstVisit = team(stage);
+        same += !firstVisit.empty() && team(stage) == firstVisit;
+    }
+    return 100.0 * same / ArcadeRules::kStagesPerTab;
+}
+
+Figure winsOf(std::string name, const Tally& tally, double target) {
+    return {std::move(name), tally.winShare(), target - kAbout, target + kAbout, tally.scoreline()};
+}
+
+}  // namespace
+
+std::vector<Figure> weekFigures(const CareerFigures& week) {
+    const double spentShare = week.spHad == 0 ? 0 : 100.0 * week.spSpent / week.spHad;
+    const int competitions = std::max(week.leagueDay.value_or(kNever), week.rankingDay.value_or(kNever));
+    return {
+        {"week: SP spent of SP had, %", spentShare, 60, 100,
+         fmt::format("{} of {} SP", week.spSpent, week.spHad)},
+        {"week: days on which match points ran out", static_cast<double>(week.daysOutOfMatchPoints), 4, 7,
+         ""},
+        {"week: day of the first grade raised", static_cast<double>(week.firstGradeDay.value_or(kNever)), 1,
+         3, ""},
+        {"week: day by which the league and the world ranking are reached", static_cast<double>(competitions),
+         1, 7,
+         fmt::format("league on day {}, world ranking on day {}", week.leagueDay.value_or(kNever),
+                     week.rankingDay.value_or(kNever))},
+    };
+}
+
+std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow) {
+    int seed = 0;
+    const Tally first = playStagesInTurn(clubs.undeveloped, 0, 0, 5, matchesARow, seed);
+    const Tally middle = playStagesInTurn(clubs.undeveloped, 0, 20, 10, matchesARow, seed);
+    const Tally last = playStagesInTurn(clubs.undeveloped, 0, 40, 10, matchesARow, seed);
+    Tally step = first;
+    step += middle;
+    step += last;
+    const Tally developedLast = playStages(clubs.developed, 0, 40, 10, matchesARow, seed);
+    const Tally developedNext = playStages(clubs.developed, 1, 0, 10, matchesARow, seed);
+    return {
+        winsOf("undeveloped deck, step 1, stages 1-5: wins, %", first, 80),
+        winsOf("undeveloped deck, step 1, stages 21-30: wins, %", middle, 55),
+        winsOf("undeveloped deck, step 1, stages 41-50: wins, %", last, 35),
+        winsOf("a week's club, step 1, stages 41-50: wins, %", developedLast, 65),
+        winsOf("a week's club, step 2, stages 1-10: wins, %", developedNext, 50),
+        {"step 1: matches in which the opponent scores, %", step.scoredShare(), 40, 100, step.scoreline()},
+        {"step 1: winning margin, mean of the wins", step.meanWinMargin(), 1, 2, step.scoreline()},
+        {"step 1: stages that bring the same formation and cards twice, %", sameTeamShare(0), 100, 100, ""},
+    };
+}
+
+}  // namespace ozm

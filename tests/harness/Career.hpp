@@ -1,0 +1,140 @@
+#pragma once
+
+// A newcomer's first days, an hour a day, played through the protocol against the game's own server, with
+// every match played by the engine on the sides that the game builds.
+
+#include <optional>
+#include <vector>
+
+#include "foundation/files/SavedMatch.hpp"
+#include "live/sides/OzmLiveTeam.hpp"
+#include "localserver/LocalServer.hpp"
+#include "server/records/ClubRecords.hpp"
+#include "wireclient/WireClient.hpp"
+
+namespace ozm {
+
+/// A club with the cards of its squad, in slot order, as a match takes them.
+struct Side {
+    LiveSide live() const { return {club, cards}; }
+
+    CClubInfo club;
+    std::vector<CPlayer> cards;
+};
+
+/// How a run of matches went for the user's side.
+struct Tally {
+    void add(const sSavedMatch& match);
+    Tally& operator+=(const Tally& other);
+    /// Goals for and against, and draws: "2.1:0.8, 14% drawn".
+    std::string scoreline() const;
+
+    double winShare() const { return percent(wins); }
+    double drawShare() const { return percent(draws); }
+    /// Of the matches in which the opponent scored at all.
+    double scoredShare() const { return percent(opponentScored); }
+    double meanWinMargin() const { return wins == 0 ? 0 : static_cast<double>(winMargins) / wins; }
+    double meanGoals() const { return matches == 0 ? 0 : static_cast<double>(goals) / matches; }
+    double meanConceded() const { return matches == 0 ? 0 : static_cast<double>(conceded) / matches; }
+
+    int matches = 0;
+    int wins = 0;
+    int draws = 0;
+    int opponentScored = 0;
+    int goals = 0;
+    int conceded = 0;
+    int winMargins = 0;
+
+private:
+    double percent(int count) const { return matches == 0 ? 0 : 100.0 * count / matches; }
+};
+
+/// The arcade side of a stage, built as the game builds it.
+Side arcadeSide(int stageId);
+/// Plays `matches` matches of the club against the stages `firstStage` on of a tab, which take turns. Each
+/// match takes the next seed.
+Tally playStages(const Side& own, int tab, int firstStage, int stages, int matches, int& seed);
+
+/// What the days so far have shown. Days are counted from 1.
+struct CareerFigures {
+    /// SP spent, of the SP that the club had at its founding and has earned since.
+    int spSpent = 0;
+    int spHad = 0;
+    int daysOutOfMatchPoints = 0;
+    std::optional<int> firstGradeDay;
+    std::optional<int> leagueDay;
+    std::optional<int> rankingDay;
+    std::optional<int> challengeDay;
+    Tally matches;
+};
+
+class Career {
+public:
+    /// A club founded with that starter deck, on a server of its own whose clock moves only when it is told.
+    /// The sides are built in one scene for the whole program.
+    explicit Career(int deck = 1);
+    ~Career();
+
+    /// Logs in, takes what waits, plays for an hour, spends, and sleeps until the next day.
+    void playDay();
+    /// The club and its squad as the game would see them now.
+    Side side();
+    int day() const { return m_day; }
+    int level();
+    int strength();
+    int gp();
+    const CareerFigures& figures() const { return m_figures; }
+
+private:
+    enum class Outcome { Played, OutOfPoints, Refused };
+
+    void takeWhatWaits();
+    void develop();
+    void raiseGrade();
+    void fieldTheBest();
+    Outcome playSomething(int matchOfDay);
+    Outcome playLeague();
+    Outcome playRanking();
+    Outcome playArcade();
+    Outcome play(eOzmMatchType type, int opponentId, const Side& opponent);
+    void claimArcadeMissions(int stageId, const sSavedMatch& match);
+    bool spend(eOzmMessage message, const local::Data& data);
+    int sp();
+
+    LocalServer m_server;
+    local::WireClient m_player;
+    CareerFigures m_figures;
+    int m_day = 0;
+    int m_arcadeStage = 0;
+    int m_seed = 0;
+};
+
+}  // namespace ozm
+
+namespace ozm {
+
+/// A row of the balance table: a figure, and the range that it should keep to.
+struct Figure {
+    std::string name;
+    double value = 0;
+    double low = 0;
+    double high = 0;
+    /// How the matches behind the figure went, if they did.
+    std::string detail;
+};
+
+/// The week's own rows.
+std::vector<Figure> weekFigures(const CareerFigures& week);
+
+/// The clubs whose matches on the ladder the table reports.
+struct Contenders {
+    /// Each starter deck as the club is founded with it.
+    std::vector<Side> undeveloped;
+    /// After a week's career.
+    Side developed;
+};
+
+/// The ladder's rows, each from that many matches.
+std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow);
+
+}  // namespace ozm
