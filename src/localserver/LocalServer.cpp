@@ -45,7 +45,7 @@ using namespace local;
 struct LocalServer::Running {
     explicit Running(Options options)
         : clock(options.clock ? std::move(options.clock) : [] { return Time{std::time(nullptr)}; }),
-          http(options.port),
+          http(options.address, options.port),
           world(databaseIn(options.dataFolder)),
           dispatcher(world, BuildSettings::shared().cipherIV) {
         if (options.seed) world.dice.reseed(*options.seed);

@@ -15,12 +15,14 @@ class Features;
 class World;
 }  // namespace local
 
-/// The game server. It answers on 127.0.0.1, on threads of its own, for as long as it lives.
+/// The game server. It answers on threads of its own, for as long as it lives.
 class LocalServer {
 public:
     struct Options {
         /// Where "server.db" is kept. Without a folder nothing outlives the server.
         std::filesystem::path dataFolder;
+        /// A numeric address of this computer, or 0.0.0.0 for all of them.
+        std::string address = "127.0.0.1";
         /// 0 takes any free port.
         int port = 0;
         /// Seconds since 1970, asked from the server's threads. Without one, the system's clock.
@@ -38,7 +40,7 @@ public:
     ~LocalServer();
 
     int port() const;
-    /// "http://127.0.0.1:<port>/TQRX/"
+    /// "http://<address>:<port>/TQRX/"
     std::string baseUrl() const;
 
     // For tests and tools. Each of these waits for the request in hand and is a transaction of its own.

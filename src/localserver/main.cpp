@@ -25,10 +25,11 @@ int main(int argc, char** argv) {
     ozm::LocalServer::Options options{.port = kDefaultPort};
     std::string dataFolder = "ozm-server-data";
 
-    CLI::App commandLine("The game server of Ozm Football, for several players on this machine.");
+    CLI::App commandLine("The game server of Ozm Football, for several players.");
     commandLine.option_defaults()->always_capture_default();
-    commandLine.add_option("--port", options.port, "The port on 127.0.0.1; 0 takes a free one")
-        ->check(CLI::Range(0, kHighestPort));
+    commandLine.add_option("--listen", options.address,
+                           "The address of this computer that players reach; 0.0.0.0 for all of them");
+    commandLine.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, kHighestPort));
     commandLine.add_option("--data", dataFolder, "The folder of the database");
     commandLine.add_option("--operator", options.operators,
                            "An account that may post notices and block others");

@@ -30,15 +30,28 @@ bool closeIfShown(eCtrl id) {
     return true;
 }
 
-/// Has the game of that data folder log in as a guest by itself.
+int foundClub(LocalServer& server, const std::string& deviceUuid, const ClubSetup& setup) {
+    local::WireClient founder(server.port());
+    return foundClub(founder, deviceUuid, setup);
+}
+
+void awaitReplies(Driver& game) {
+    int quiet = 0;
+    game.waitUntil([&] {
+        quiet = OzmWebServer::inst().IsValidRequest() ? quiet + 1 : 0;
+        return quiet > kQuietFrames;
+    });
+}
+
+}  // namespace
+
 void rememberGuest(const std::filesystem::path& dataFolder, const std::string& deviceUuid) {
     std::ofstream(dataFolder / DesktopActivity::kUuidFile) << deviceUuid;
     std::ofstream(dataFolder / kLoginFile) << "11,,";
 }
 
-int foundClub(LocalServer& server, const std::string& deviceUuid, const ClubSetup& setup) {
+int foundClub(local::WireClient& founder, const std::string& deviceUuid, const ClubSetup& setup) {
     const std::string account = replaceAll(deviceUuid, "-", "");
-    local::WireClient founder(server.port());
     founder.plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
     return founder
         .plain(eOzmMessage::CreateClub,
@@ -51,21 +64,11 @@ void markTutorial(bool isCleared) {
     OzmDataManager::inst().WritTutorialFile();
 }
 
-void awaitReplies(Driver& game) {
-    int quiet = 0;
-    game.waitUntil([&] {
-        quiet = OzmWebServer::inst().IsValidRequest() ? quiet + 1 : 0;
-        return quiet > kQuietFrames;
-    });
-}
-
 void closeOpeningPopups(Driver& game) {
     do {
         awaitReplies(game);
     } while (std::ranges::any_of(kOpeningPopups, closeIfShown));
 }
-
-}  // namespace
 
 OtherGame::OtherGame(Driver& host, const std::string& clubName, int level)
     : Driver({.game = {.dataFolder = host.options.game.dataFolder / clubName,

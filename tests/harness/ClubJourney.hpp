@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,19 @@ struct ClubSetup {
     /// The game starts as on a new phone, and the journey founds the club on the game's own screens.
     bool foundsOnScreens = false;
 };
+
+namespace local {
+class WireClient;
+}
+
+/// Has the game of that data folder log in as a guest by itself.
+void rememberGuest(const std::filesystem::path& dataFolder, const std::string& deviceUuid);
+/// Founds the club of a guest through a client of its server, and returns its id.
+int foundClub(local::WireClient& founder, const std::string& deviceUuid, const ClubSetup& setup);
+/// Called before the first frame: the tutorial is then over, or yet to come.
+void markTutorial(bool isCleared);
+/// Closes Home's opening popups once the replies that open them have come.
+void closeOpeningPopups(Driver& game);
 
 /// A journey that begins on Home, as the guest of a club that was founded a moment ago.
 class ClubJourney : public Journey {

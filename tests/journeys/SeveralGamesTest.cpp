@@ -1,9 +1,9 @@
 // Real games that share one server.
 
 #include "harness/MatchJourney.hpp"
+#include "harness/SocialSteps.hpp"
 #include "localserver/core/Call.hpp"
 #include "localserver/model/Rewards.hpp"
-#include "platform/toolkit/Widget.hpp"
 #include "server/OzmWebServer.hpp"
 
 namespace ozm {
@@ -13,39 +13,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kLevel = 30;
-/// Long enough for the first poll and for the history that the second one brings.
-constexpr double kTwoPolls = 9;
-
-void say(Driver& game, const std::string& text) {
-    game.fill("inpChat", text);
-    game.tap("btnSendLine");
-}
 
 void choose(Driver& game, const std::string& dropDown, const std::string& item) {
     game.tap(dropDown);
     game.tap(item);
-}
-
-std::string linesAfterAWhile(Driver& game) {
-    game.wait(kTwoPolls);
-    return game.textOf("chatLines");
-}
-
-/// Taps the name at the start of the chat window's line that holds this text.
-void openProfile(Driver& game, const std::string& line) {
-    game.waitFor(line);
-    game.wait(0.1);
-    const Rect label = Widget::of(game.find(line))->screenRect();
-    const Vec2 centre{game.options.size.width / 2, game.options.size.height / 2};
-    game.tap(centre + Vec2(label.min.x + 40, -label.centre().y));
-    game.waitFor("btnAddFriend");
-}
-
-void goHome(Driver& game) {
-    for (int presses = 0; presses < 5 && !game.canTap("btnAssociation"); ++presses) {
-        game.key(Key::Escape);
-        game.wait(1);
-    }
 }
 
 class SeveralGames : public MatchJourney {

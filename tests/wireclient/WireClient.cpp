@@ -1,19 +1,22 @@
 #include "wireclient/WireClient.hpp"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/tables/BuildSettings.hpp"
 #include "protocol/columns/ClubColumns.hpp"
+#include "wireclient/RawConnection.hpp"
 
 namespace ozm::local {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kHttpOk = 200;
-constexpr int kPatienceSeconds = 60;
+constexpr std::string_view kAnsweredOk = "HTTP/1.1 200 ";
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
+constexpr std::chrono::seconds kPatience{60};
 
 Form baseForm(eOzmMessage message) {
     return {{"OS", "1"}, {"Version", "100"}, {"Message", std::to_string(static_cast<int>(message))}};
@@ -110,12 +113,21 @@ Received WireClient::post(const std::string& script, const Form& form) const {
 }
 
 std::string WireClient::postForText(const std::string& script, const Form& form) const {
-    httplib::Client http("127.0.0.1", port);
-    http.set_tcp_nodelay(true);
-    http.set_read_timeout(kPatienceSeconds);
-    const httplib::Result result = http.Post("/TQRX/" + script, httplib::Params(form.begin(), form.end()));
-    if (!result || result->status != kHttpOk) throw std::runtime_error("no answer to " + script);
-    return result->body;
+    RawConnection connection(host, port, source);
+    connection.send(request(script, form));
+    const std::optional<std::string> answer = connection.receiveAll(kPatience);
+    const std::size_t head = answer ? answer->find(kEndOfHead) : std::string::npos;
+    if (head == std::string::npos || !answer->starts_with(kAnsweredOk))
+        throw std::runtime_error("no answer to " + script);
+    return answer->substr(head + kEndOfHead.size());
+}
+
+std::string WireClient::request(const std::string& script, const Form& form) const {
+    const std::string body = httplib::detail::params_to_query_str(httplib::Params(form.begin(), form.end()));
+    return fmt::format(
+        "POST /TQRX/{} HTTP/1.1\r\nHost: {}:{}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        script, host, port, body.size(), body);
 }
 
 }  // namespace ozm::local

@@ -58,7 +58,9 @@ std::ostream& operator<<(std::ostream& out, const Received& reply);
 /// A player who speaks the protocol over HTTP, with no game around it.
 class WireClient {
 public:
-    explicit WireClient(int serverPort) : port(serverPort) {}
+    /// From `sourceAddress`, such as 127.0.0.2, unless it is empty: the server tells addresses apart.
+    explicit WireClient(int serverPort, std::string sourceAddress = "")
+        : port(serverPort), source(std::move(sourceAddress)) {}
 
     /// Logs in as a guest, and founds a club of that name if the account has none.
     void enter(const std::string& clubName, int deck = 1);
@@ -77,8 +79,12 @@ public:
     /// Throws when no envelope comes back with HTTP 200.
     Received post(const std::string& script, const Form& form) const;
     std::string postForText(const std::string& script, const Form& form) const;
+    /// The bytes of that request on the wire.
+    std::string request(const std::string& script, const Form& form) const;
 
+    std::string host = "127.0.0.1";
     int port;
+    std::string source;
     int clubId = 0;
     std::string loginKey;
     int dailyCount = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "localserver/core/Call.hpp"
 #include "platform/base/Utils.hpp"
 
@@ -12,6 +14,27 @@ constexpr std::string_view kTag = "LocalServer";
 constexpr int kSuccess = 0;
 constexpr int kServerFault = -1;
 constexpr std::size_t kMaxFieldLength = 8192;
+
+/// A game logs in with two or three of these; a household behind one address does so a few times a day.
+constexpr int kLogInsAtOnce = 40;
+constexpr Time kLogInRefillSeconds = 3;
+/// A game that has lost its key fails once, and then logs in again.
+constexpr int kFailedKeysAtOnce = 20;
+constexpr Time kFailedKeyRefillSeconds = 6;
+
+/// The messages that check a password or an account's name, or hand out a login key.
+constexpr eOzmMessage kLogIns[] = {
+    eOzmMessage::NewAccount,
+    eOzmMessage::Login,
+    eOzmMessage::GuestLogin,
+    eOzmMessage::GoogleLogin,
+    eOzmMessage::AppleLogin,
+    eOzmMessage::KakaoLogin,
+    eOzmMessage::GuestChangeGoogleLogin,
+    eOzmMessage::GuestChangeAppleLogin,
+    eOzmMessage::GuestChangeKakaoLogin,
+    eOzmMessage::MyClubTotalData,
+};
 
 Answer notice(eOzmMessage notice) {
     return {Reply().text(notice, kBadRequest)};
@@ -34,7 +57,11 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(World& world, const CipherVector& cipherVector)
-    : m_world(world), m_logins(world.db), m_cipherVector(cipherVector) {}
+    : m_world(world),
+      m_logins(world.db),
+      m_cipherVector(cipherVector),
+      m_logInsOfAddress(kLogInsAtOnce, kLogInRefillSeconds),
+      m_failedKeysOfAddress(kFailedKeysAtOnce, kFailedKeyRefillSeconds) {}
 
 std::string Dispatcher::unreadable(const std::string& script) {
     return Reply().text(messageOfScript(script).value_or(eOzmMessage::AbnormalMessage), kBadRequest);
@@ -68,6 +95,10 @@ Answer Dispatcher::dispatch(Exchange& exchange) {
 }
 
 Answer Dispatcher::runPlain(Exchange& exchange) {
+    if (std::ranges::find(kLogIns, exchange.message) != std::end(kLogIns) &&
+        !m_logInsOfAddress.take(exchange.request.address, m_world.now))
+        throw Refusal::badRequest("its address has logged in too often");
+
     Transaction transaction(m_world.db, Durability::PowerCut);
     PlainCall call{m_world, exchange.form, exchange.request.address, exchange.reply};
     exchange.route->plainHandler(call);
@@ -76,9 +107,14 @@ Answer Dispatcher::runPlain(Exchange& exchange) {
 }
 
 Answer Dispatcher::runLoggedIn(Exchange& exchange) {
+    const std::string& address = exchange.request.address;
+    // Past its budget an address fails whatever key it sends, so that guessing gains it nothing.
+    if (m_failedKeysOfAddress.isSpent(address, m_world.now)) return notice(eOzmMessage::AbnormalConnect);
     const std::optional<Login> login = m_logins.find(exchange.field("LoginKey"));
-    if (!login || login->clubId != exchange.form.integer("ClubID"))
+    if (!login || login->clubId != exchange.form.integer("ClubID")) {
+        m_failedKeysOfAddress.take(address, m_world.now);
         return notice(eOzmMessage::AbnormalConnect);
+    }
     if (login->replaced) return notice(eOzmMessage::DuplicateLogin);
 
     const Features::Kind kind = exchange.route->kind;

@@ -7,6 +7,7 @@
 #include "localserver/core/Fields.hpp"
 #include "localserver/core/Logins.hpp"
 #include "localserver/core/Reply.hpp"
+#include "localserver/core/Throttle.hpp"
 #include "protocol/Cipher.hpp"
 
 namespace ozm::local {
@@ -46,6 +47,9 @@ private:
     World& m_world;
     Logins m_logins;
     CipherVector m_cipherVector;
+    /// Per address, so that nobody can try passwords, or keys, by the thousand.
+    Throttle m_logInsOfAddress;
+    Throttle m_failedKeysOfAddress;
 };
 
 }  // namespace ozm::local
