@@ -311,6 +311,11 @@ int Driver::count(const Target& target) {
     return static_cast<int>(Sight(scene()).matches(target).size());
 }
 
+Rect Driver::rectOf(const Target& target) {
+    waitFor(target);
+    return Sight(scene()).best(target)->rect;
+}
+
 std::string Driver::textOf(const Target& target) {
     const SceneObject& object = find(target);
     return Sight(scene()).textOn(object);

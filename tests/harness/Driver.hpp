@@ -85,6 +85,8 @@ public:
     bool canTap(const Target& target);
     /// How many objects in sight the target names.
     int count(const Target& target);
+    /// The part of the target that is in sight, in screen units.
+    Rect rectOf(const Target& target);
     /// The texts in sight on and below the target, without markup, joined by " | ".
     std::string textOf(const Target& target);
     /// The object in sight that the target names; of several, the first that is not covered.

@@ -1,7 +1,11 @@
 #include "harness/Journey.hpp"
 
+#include <fmt/core.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "platform/base/Resources.hpp"
 #include "platform/base/Strings.hpp"
@@ -18,14 +22,27 @@ std::filesystem::path makeTemporaryFolder() {
     return pattern;
 }
 
+/// OZM_WINDOW=2560x1080 plays every journey in a window of that size, and puts its pictures in
+/// build/shots/2560x1080/.
+std::optional<PixelSize> chosenWindow() {
+    const char* chosen = std::getenv("OZM_WINDOW");
+    PixelSize size;
+    if (!chosen || std::sscanf(chosen, "%dx%d", &size.width, &size.height) != 2) return std::nullopt;
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
 std::filesystem::path shotFile(const std::string& name) {
-    return Resources::programFolder() / "shots" / (name + ".png");
+    std::filesystem::path folder = Resources::programFolder() / "shots";
+    if (const auto size = chosenWindow()) folder /= fmt::format("{}x{}", size->width, size->height);
+    return folder / (name + ".png");
 }
 
 }  // namespace
 
 Journey::Journey()
     : Driver({.game = {.dataFolder = makeTemporaryFolder(), .skipsOpening = true, .seed = kSeed},
+              .size = chosenWindow().value_or(PixelSize{1280, 720}),
               .startTime = kStartTime}) {}
 
 Journey::~Journey() {

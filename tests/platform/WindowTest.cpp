@@ -17,10 +17,10 @@ namespace {
 /// An X server of the test's own, whose screen is a file.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const std::string& size = "640x360") {
         std::filesystem::create_directories(m_folder);
         const std::string command =
-            "echo $$; exec Xvfb -displayfd 1 -screen 0 640x360x24 -fbdir " + m_folder.string();
+            "echo $$; exec Xvfb -displayfd 1 -screen 0 " + size + "x24 -fbdir " + m_folder.string();
         m_server = popen(command.c_str(), "r");
         int number = 0;
         if (std::fscanf(m_server, "%d %d", &m_process, &number) != 2)
@@ -91,6 +91,32 @@ TEST(Window, RealClicksAndKeysChangeWhatTheDisplayShows) {
 
     EXPECT_EQ(form.input->text(), "C8F03C");
     EXPECT_EQ(display.bottomRightPixel(), kTyped);
+}
+
+TEST(Window, AltEnterSwitchesBetweenTheWindowAndFullScreen) {
+    constexpr float kPatience = 30;
+    const VirtualDisplay display("1280x720");
+    Window window(WindowKind::Desktop, {640, 360}, "Full screen test");
+    Stage stage;
+    Scene& scene = stage.scene();
+    std::future<int> user;
+    const auto switchOver = [&] {
+        user = std::async(std::launch::async, std::system,
+                          "xdotool search --name 'Full screen test' windowfocus --sync key alt+Return");
+    };
+    std::vector<PixelSize> sizes{window.pixelSize()};
+    switchOver();
+    scene.atFrameEnd([&] {
+        if (window.pixelSize() != sizes.back()) {
+            sizes.push_back(window.pixelSize());
+            if (sizes.size() == 2) switchOver();
+        }
+        if (sizes.size() == 3 || scene.time() > kPatience) scene.requestQuit();
+    });
+    runMainLoop(window, stage);
+
+    EXPECT_EQ(sizes, (std::vector<PixelSize>{{640, 360}, {1280, 720}, {640, 360}}));
+    EXPECT_FALSE(window.isFullScreen());
 }
 
 }  // namespace

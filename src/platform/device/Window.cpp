@@ -112,6 +112,18 @@ bool Window::isMinimised() const {
     return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullScreen(bool isFull) {
+    if (isFull == isFullScreen()) return;
+    if (isFull) m_windowedSize = pointSize();
+    SDL_SetWindowFullscreen(m_window.get(), isFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nobody gives the window its old size back.
+    if (!isFull) SDL_SetWindowSize(m_window.get(), m_windowedSize.width, m_windowedSize.height);
+}
+
 void Window::setIcon(const Bitmap& icon) {
     constexpr int kPixelBytes = sizeof(icon.pixels[0]);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -26,6 +26,9 @@ public:
     /// The size that pointer positions refer to. It is smaller on a display of high density.
     PixelSize pointSize() const;
     bool isMinimised() const;
+    bool isFullScreen() const;
+    /// Full screen covers the desktop at its own resolution.
+    void setFullScreen(bool isFull);
     void setIcon(const Bitmap& icon);
     /// Shows what has been drawn.
     void present();
@@ -41,6 +44,8 @@ private:
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    /// What full screen took the place of.
+    PixelSize m_windowedSize;
 };
 
 }  // namespace ozm

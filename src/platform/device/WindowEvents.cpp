@@ -44,6 +44,12 @@ void postKey(const SDL_KeyboardEvent& event, Input& input) {
     input.post(KeyEvent{*key, event.state == SDL_PRESSED, (event.keysym.mod & KMOD_SHIFT) != 0});
 }
 
+/// Alt+Enter switches between the window and full screen, as on any desktop game; the game never hears it.
+bool isFullScreenSwitch(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    return (code == SDLK_RETURN || code == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT) != 0;
+}
+
 std::string readClipboard() {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -74,7 +80,13 @@ bool WindowEvents::deliver() {
                 break;
             case SDL_MOUSEWHEEL: input.post(WheelTurned{event.wheel.preciseY - event.wheel.preciseX}); break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: postKey(event.key, input); break;
+            case SDL_KEYUP:
+                if (!isFullScreenSwitch(event.key)) {
+                    postKey(event.key, input);
+                } else if (event.key.state == SDL_PRESSED && event.key.repeat == 0) {
+                    m_window.setFullScreen(!m_window.isFullScreen());
+                }
+                break;
             case SDL_TEXTINPUT: input.post(TextTyped{event.text.text}); break;
             case SDL_TEXTEDITING: input.post(TextComposed{event.edit.text}); break;
             default: break;

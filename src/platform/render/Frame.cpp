@@ -20,7 +20,8 @@ Vec2 pixelOf(Vec2 screenPoint, PixelSize frame) {
 }
 
 float pixelsPerUnit(PixelSize frame) {
-    return static_cast<float>(frame.width) / kScreenWidth;
+    if (frame.width <= 0 || frame.height <= 0) return 1;
+    return static_cast<float>(frame.width) / screenSizeOf(static_cast<float>(frame.width) / frame.height).x;
 }
 
 bool isSoftwareRenderer() {

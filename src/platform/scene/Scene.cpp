@@ -59,7 +59,13 @@ void Scene::step(float deltaTime) {
 }
 
 void Scene::setWindowSize(int width, int height) {
-    if (width > 0 && height > 0) m_screenSize.y = kScreenWidth * height / width;
+    if (width > 0 && height > 0) m_screenSize = screenSizeOf(static_cast<float>(width) / height);
+}
+
+Vec2 screenSizeOf(float aspect) {
+    constexpr float kWidest = kScreenWidth / kDefaultScreenHeight;
+    if (aspect > kWidest) return {kDefaultScreenHeight * aspect, kDefaultScreenHeight};
+    return {kScreenWidth, kScreenWidth / aspect};
 }
 
 Handle<Component>& Scene::singletonSlot(const std::type_info& type) {

@@ -21,6 +21,10 @@ inline constexpr float kDefaultScreenHeight = 720;
 /// Screen units in one interface world unit.
 inline constexpr float kUnitsPerWorldUnit = 360;
 
+/// The screen for a window of that width over height: at least 1280 wide and 720 high, so that a wide
+/// window widens it and a narrow one makes it higher.
+Vec2 screenSizeOf(float aspect);
+
 /// The running game: the tree of objects, the clock, the input and the services. It needs no window.
 class Scene {
 public:
@@ -53,7 +57,7 @@ public:
     Routines& routines() const { return *m_routines; }
     Tweens& tweens() const { return *m_tweens; }
 
-    /// 1280 units wide, and as high as the window's proportions make it.
+    /// 1280 by 720 units, widened or made higher to the window's proportions.
     Vec2 screenSize() const { return m_screenSize; }
     void setWindowSize(int width, int height);
 

@@ -74,7 +74,8 @@ struct DrawCustom {
     bool operator==(const DrawCustom&) const = default;
 };
 
-/// One thing to draw. Lengths are screen units: origin at the centre, y up, 1280 across.
+/// One thing to draw. Lengths are screen units: origin at the centre, y up, at least 1280 across and 720
+/// high.
 struct DrawItem {
     Rect rect;
     /// Nothing is drawn outside this rectangle.
