@@ -3,10 +3,12 @@
 #include "harness/MatchJourney.hpp"
 #include "localserver/core/Call.hpp"
 #include "localserver/model/Rewards.hpp"
+#include "platform/toolkit/Widget.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/Reply.hpp"
 #include "server/replies/ReplyRows.hpp"
+#include "ui/OzmCtrlManager.hpp"
 
 namespace ozm {
 namespace {
@@ -112,7 +114,8 @@ TEST_F(Cups, AChallengeSeasonFromJoiningToItsReward) {
     logInAgain();
     wait(1);
     key(Key::Escape);  // the daily reward
-    waitFor("lblResult2");
+    waitUntil([] { return OzmCtrlManager::isShown(eCtrl::PopupInfinityResult); });
+    EXPECT_EQ(Widget::of(OzmCtrlManager::GetCtrl(eCtrl::PopupInfinityResult)->object())->alpha(), 1);
     EXPECT_THAT(textOf("lblResult1"), HasSubstr("4 in a row / Rank"));
     EXPECT_THAT(textOf("lblContent1"), HasSubstr("15HP"));
     shot(eCtrl::PopupInfinityResult);

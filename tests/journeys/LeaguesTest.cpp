@@ -2,6 +2,7 @@
 
 #include "harness/MatchJourney.hpp"
 #include "localserver/core/Calendar.hpp"
+#include "platform/toolkit/Widget.hpp"
 #include "server/OzmClubManager.hpp"
 #include "ui/OzmCtrlManager.hpp"
 
@@ -34,6 +35,7 @@ protected:
         logInAgain();
         key(Key::Escape);
         waitUntil([&] { return OzmCtrlManager::isShown(result); });
+        EXPECT_EQ(Widget::of(OzmCtrlManager::GetCtrl(result)->object())->alpha(), 1) << "it shows at once";
         wait(1);
         shot(result);
     }

@@ -43,7 +43,7 @@ private:
 };
 
 /// The club's ranks in the season that has ended, and their rewards.
-class OzmCtrlPopupInfinityResult : public OzmCtrlPopup {
+class OzmCtrlPopupInfinityResult : public OzmCtrlModal {
 public:
     static constexpr eCtrl kId = eCtrl::PopupInfinityResult;
 

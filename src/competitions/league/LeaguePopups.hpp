@@ -28,7 +28,7 @@ private:
 };
 
 /// The club's final rank, its reward, and the league in which it plays next.
-class OzmCtrlPopupTQLeagueResult : public OzmCtrlPopup {
+class OzmCtrlPopupTQLeagueResult : public OzmCtrlModal {
 public:
     static constexpr eCtrl kId = eCtrl::PopupTQLeagueResult;
 

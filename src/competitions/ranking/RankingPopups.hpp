@@ -21,7 +21,7 @@ private:
 };
 
 /// The club's final rank in the world ranking, and its reward.
-class OzmCtrlPopupWorldRankingResult : public OzmCtrlPopup {
+class OzmCtrlPopupWorldRankingResult : public OzmCtrlModal {
 public:
     static constexpr eCtrl kId = eCtrl::PopupLeagueResult;
 
