@@ -96,6 +96,7 @@ TEST_F(Start, KoreanAsksForBothConsents) {
     tap("chkConsent0");
     EXPECT_FALSE(canTap("btnAgree"));
     tap("chkConsent1");
+    EXPECT_FALSE(shows("OzmCtrlPopupSignup/btnClose")) << "the two buttons say what they do";
     shot(eCtrl::PopupSignup);
     tap("btnAgree");
     EXPECT_TRUE(canTap("btnGuest"));
