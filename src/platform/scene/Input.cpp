@@ -92,8 +92,20 @@ void Input::handle(const KeyEvent& event) {
         if (!event.down) setFocus(nullptr);
         return;
     }
+    if (event.key == Key::Escape && closeTopmost(event)) return;
     m_frameKeys.push_back(event);
     if (m_focus && event.down) m_focus->onKey(event);
+}
+
+bool Input::closeTopmost(const KeyEvent& event) {
+    std::erase_if(m_closedOnEscape,
+                  [](const Handle<SceneObject>& object) { return !object || !object->isActive(); });
+    if (m_closedOnEscape.empty()) return false;
+    if (!event.down) {
+        m_closedOnEscape.back()->destroyNow();
+        m_closedOnEscape.pop_back();
+    }
+    return true;
 }
 
 void Input::handle(const TextTyped& event) {

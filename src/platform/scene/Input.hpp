@@ -66,6 +66,10 @@ public:
     /// The component that takes typed text. A press elsewhere, or hiding it, takes the focus away.
     Component* focus() const { return m_focus; }
     void setFocus(Component* component);
+    /// Something open over everything, such as a drop-down's list, that the next Escape destroys in place of
+    /// reaching the game. The newest goes first.
+    void closeOnEscape(SceneObject& object) { m_closedOnEscape.emplace_back(object); }
+
     /// Where the focused field is, so that an input method can open beside it.
     Rect textArea;
     /// The window connects these to the desktop's clipboard.
@@ -79,6 +83,8 @@ private:
     void handle(const PointerButton& event);
     void handle(const WheelTurned& event);
     void handle(const KeyEvent& event);
+    /// Takes an Escape for the newest of `m_closedOnEscape`, and closes it when the key comes up.
+    bool closeTopmost(const KeyEvent& event);
     void handle(const TextTyped& event);
     void handle(const TextComposed& event);
 
@@ -107,6 +113,7 @@ private:
     Handle<SceneObject> m_hovered;
     Handle<SceneObject> m_lastClicked;
     Handle<Component> m_focus;
+    std::vector<Handle<SceneObject>> m_closedOnEscape;
 };
 
 }  // namespace ozm

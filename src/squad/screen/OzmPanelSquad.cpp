@@ -314,7 +314,11 @@ bool OzmPanelSquad::interceptBack() {
         OnClickEditComplete(Edits::Discard);
         return true;
     }
-    closeDetailView();
+    // One back closes one thing: the card's detail, and only then the screen.
+    if (OzmCtrlManager::isShown(eCtrl::PopupDetail)) {
+        closeDetailView();
+        return true;
+    }
     if (!manager().m_bChangedLineup) return false;
     OzmCtrlManager::ActivePopup(kSaveHandle, &object(), ePopupType::Confirm, localText("popupMsg", "saveOK"));
     return true;

@@ -1,5 +1,6 @@
 #include "platform/toolkit/widgets/DropDown.hpp"
 
+#include "platform/scene/Input.hpp"
 #include "platform/toolkit/Widgets.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
 
@@ -57,6 +58,7 @@ void DropDown::onDisable() {
 
 void DropDown::open() {
     m_list = Layouts::current().instantiate("toolkit/DropDownList", scene().root());
+    scene().input().closeOnEscape(*m_list);
     Widget::of(*m_list)->click.callback = [this] { close(); };
 
     Widget& frame = Part(*m_list, "frame").as<Widget>();
