@@ -11,18 +11,27 @@ namespace ozm {
 namespace {
 
 constexpr float kGoneAlpha = 0.01f;
+/// Each toast is read for this long before it fades, however many follow it.
 constexpr float kRestSeconds = 1;
 /// The layout has the size that a toast grows to, so that it is sharp while it is read.
 constexpr float kRestScale = 1.2f;
 constexpr float kGrowthPerSecond = 2;
-// These four count once for every newer toast.
-constexpr float kSlide = 0.1f * kUnitsPerWorldUnit;
+/// Between toasts of a burst, which stack upwards, the newest at the bottom.
+constexpr float kStackGap = 8;
+/// An older toast makes room for a newer one within about a fifth of a second.
+constexpr float kLiftPerSecond = 14;
+// These three count once for every newer toast.
 constexpr float kShrink = 0.1f;
 constexpr float kShrinkPerFrame = 0.05f;
 constexpr float kFadePerSecond = 0.5f;
 
 float approach(float value, float goal, float share) {
     return std::lerp(value, goal, std::clamp(share, 0.0f, 1.0f));
+}
+
+/// The height that a toast takes up as it is drawn now.
+float drawnHeight(const SceneObject& toast) {
+    return Widget::of(toast)->size().y * toast.scale.y;
 }
 
 }  // namespace
@@ -37,22 +46,33 @@ void OzmCtrlSystemMsg::ActiveMessage(const std::string& text) {
     startRoutine(floatAway(toast, ++m_id));
 }
 
+float OzmCtrlSystemMsg::heightOfNewer(const SceneObject& toast) const {
+    float height = 0;
+    for (std::size_t index = toast.siblingIndex() + 1; index < m_root->childCount(); ++index) {
+        const SceneObject& newer = m_root->childAt(index);
+        if (newer.isSwitchedOn()) height += drawnHeight(newer) + kStackGap;
+    }
+    return height;
+}
+
 Routine OzmCtrlSystemMsg::floatAway(SceneObject& toast, int number) {
     Widget& widget = *Widget::of(toast);
     float scale = 1;
+    float lift = 0;
     for (float age = 0; widget.alpha() > kGoneAlpha; age += scene().deltaTime()) {
         const float deltaTime = scene().deltaTime();
         const float newer = static_cast<float>(m_id - number);
-        toast.position.y = approach(toast.position.y, -kSlide * newer, deltaTime * newer);
-        toast.child("backing")->setActive(newer == 0);
+        lift = approach(lift, heightOfNewer(toast), kLiftPerSecond * deltaTime);
 
-        if (newer > 0 || age > kRestSeconds) {
+        if (newer > 0) scale = approach(scale, std::max(0.0f, 1 - kShrink * newer), kShrinkPerFrame * newer);
+        if (age > kRestSeconds) {
             widget.setAlpha(widget.alpha() - (newer + 1) * kFadePerSecond * deltaTime);
-            scale = approach(scale, std::max(0.0f, 1 - kShrink * newer), kShrinkPerFrame * newer);
-        } else {
+        } else if (newer == 0) {
             scale = approach(scale, kRestScale, kGrowthPerSecond * deltaTime);
         }
         toast.scale = {Vec2(scale / kRestScale), 1};
+        // The layout stands the toast on the bottom of the root; the scale works from its middle.
+        toast.position.y = lift - widget.size().y * (1 - toast.scale.y) / 2;
         co_await nextFrame();
     }
     toast.destroy();

@@ -8,7 +8,8 @@
 
 namespace ozm {
 
-/// The toasts. Each floats for a second and fades; newer ones push older ones down and out faster.
+/// The toasts. Each is read for a second and fades; a burst stacks upwards from above the chat ticker, and
+/// newer toasts make the older ones smaller and fade them faster.
 class OzmCtrlSystemMsg : public OzmCtrl {
 public:
     static constexpr eCtrl kId = eCtrl::SystemMsg;
@@ -17,6 +18,8 @@ public:
 
 private:
     Routine floatAway(SceneObject& toast, int number);
+    /// The room that the toasts started after this one take under it, with their gaps.
+    float heightOfNewer(const SceneObject& toast) const;
 
     Handle<Prefab> m_toast = part("toast");
     Handle<SceneObject> m_root = part("root");
