@@ -1,8 +1,10 @@
 #include "Figures.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "starvane/Match.hpp"
+#include "starvane/play/Judgement.hpp"
 
 namespace ozm::starvane {
 namespace {
@@ -12,6 +14,8 @@ using enum Measure;
 constexpr float kSetPieceLasts = 4;  // seconds from the kick in which a goal counts as coming from it
 constexpr float kBreakLasts = 4;
 constexpr int kTicksPerLook = 10;
+constexpr float kCloseRange = 12;  // metres from goal
+constexpr int kLateMinute = 70;
 
 double percent(bool holds) {
     return holds ? 100 : 0;
@@ -33,9 +37,11 @@ public:
             if (playing && m_state == ePlayState::PlayIng) measureMotion(teamsBefore, ballBefore);
             if (state.ePlayMode != m_state) noteState(state);
             if (m_world.flight.began != m_flightBegan) noteKick();
+            if (m_world.carrier) noteControl(*m_world.carrier);
+            noteShotsOnTarget();
             if (tick % kTicksPerLook != 0) continue;
             m_figures.add(0, InPlay, percent(playing));
-            if (playing) lookAtShape();
+            if (playing) lookAtShape(state);
         }
         for (const Team& team : m_world.teams) addResult(team, m_world.team(1 - team.index));
         return m_figures;
@@ -72,6 +78,8 @@ private:
             m_setPieceTaken = m_world.time;
         m_state = state.ePlayMode;
         if (m_state == Offside) count(1 - m_world.flight.sender->team, OffsidesWon);
+        m_pass.reset();
+        m_loose = false;
         if (m_state != Goal) return;
 
         const int team = state.mainPlayerIndex / kSquadSize;
@@ -84,14 +92,63 @@ private:
         count(team, m_world.time < m_setPieceTaken + kSetPieceLasts ? SetPieceGoals
                     : fromCross                                     ? CrossGoals
                                                                     : OpenPlayGoals);
+        if (m_shot && m_shot->team == team && m_shot->close) count(team, CloseGoals);
+        m_shot.reset();
+    }
+
+    /// A pass or a keeper's kick ends when somebody else plays the ball.
+    void endPass(const Player& toucher) {
+        if (!m_pass || &toucher == m_pass->sender) return;
+        const Player& sender = *m_pass->sender;
+        const bool reached = toucher.team == sender.team;
+        if (reached && m_pass->kind == KickKind::Cross && m_pass->counted)
+            count(sender.team, CrossesCompleted);
+        if (reached && m_pass->isPass && m_world.carrier == &toucher)
+            m_figures.add(sender.team, RoomOnReceiving, m_world.rivalsOf(toucher).gapAt(toucher.pos));
+        if (sender.isKeeper)
+            m_figures.add(sender.team, KeeperKickLength, distance(m_pass->from, m_world.ball.pos));
+        m_pass.reset();
+    }
+
+    void noteControl(const Player& carrier) {
+        endPass(carrier);
+        if (!m_loose) return;
+        m_loose = false;
+        for (const Team& team : m_world.teams) count(team.index, LooseBalls);
+        count(carrier.team, LooseBallsWon);
+    }
+
+    void noteShotsOnTarget() {
+        for (const Team& team : m_world.teams) {
+            int& known = m_onTarget[static_cast<std::size_t>(team.index)];
+            if (team.tally.shotsOnTarget == known) continue;
+            known = team.tally.shotsOnTarget;
+            if (m_shot && m_shot->team == team.index && !m_shot->onTarget) {
+                m_shot->onTarget = true;
+                count(team.index, m_shot->inBox ? OnTargetInBox : OnTargetFromDistance);
+            }
+        }
+    }
+
+    void noteShot(const Team& team, Vec from) {
+        const Vec seen = team.view(from);
+        m_shot = Shot{team.index, inTheirBox(seen), distance(seen, kTheirGoal) < kCloseRange};
+        count(team.index, m_shot->inBox ? ShotsInBox : ShotsFromDistance);
+        if (m_shot->close) count(team.index, CloseShots);
+        m_figures.add(team.index, ShotChance, 100 * shotChance(seen));
     }
 
     void noteKick() {
         const auto& [kick, sender, from, began, keeperReacts] = m_world.flight;
         m_flightBegan = began;
+        endPass(*sender);
+        const Team& team = m_world.teamOf(*sender);
+        m_loose = kick.kind == KickKind::Deflection || kick.kind == KickKind::Clearance;
+        if (kick.kind == KickKind::Shot) noteShot(team, from);
+        if (kick.isPass() || (sender->isKeeper && kick.kind == KickKind::Clearance))
+            m_pass = Pass{kick.kind, sender, from, kick.isPass(), began != m_setPieceTaken};
         if (!kick.isPass()) return;
         m_lastPass = kick.kind;
-        const Team& team = m_world.teamOf(*sender);
         m_figures.add(team.index, PassLength, distance(from, kick.target));
         if (kick.kind == KickKind::ThroughBall) count(team.index, ThroughBalls);
         if (kick.kind != KickKind::Cross || began == m_setPieceTaken) return;
@@ -100,9 +157,12 @@ private:
         m_figures.add(team.index, CrossToNearPost, kick.target.z * sign(from.z));
     }
 
-    void lookAtShape() {
+    void lookAtShape(const sGameState& state) {
         const Team& attackers = m_world.team(m_world.possession);
         const Vec ball = attackers.view(m_world.ball.pos);
+        const bool late = state.iMin >= kLateMinute;
+        for (const Team& team : m_world.teams) lookAtRunning(team, late);
+        lookAtBlock(m_world.team(1 - attackers.index), late);
         m_figures.add(attackers.index, TimeOnBall, percent(m_world.carrier));
         m_figures.add(attackers.index, BallToLeft, percent(ball.z > 0));
         m_figures.add(attackers.index, BallOnWings, percent(std::abs(ball.z) > kTouchline / 2));
@@ -123,6 +183,32 @@ private:
 
         if (m_world.time < m_world.wonAt + kBreakLasts)
             m_figures.add(player.team, BreakSpeed, length(player.vel));
+    }
+
+    /// How hard a side still runs late in the match, and when it is behind.
+    void lookAtRunning(const Team& team, bool late) {
+        const bool behind = team.tally.goals < m_world.team(1 - team.index).tally.goals;
+        if (!late && !behind) return;
+        float pace = 0;
+        for (const Player& player : team.players) pace += length(player.vel);
+        pace /= kStarters;
+        if (late) m_figures.add(team.index, PaceLate, pace);
+        if (behind) m_figures.add(team.index, PaceWhenBehind, pace);
+    }
+
+    /// From the defending side's deepest outfield player to its furthest forward.
+    void lookAtBlock(const Team& team, bool late) {
+        float deepest = kGoalLine;
+        float furthest = -kGoalLine;
+        for (const Player& player : team.players) {
+            if (player.isKeeper) continue;
+            const Vec seen = team.view(player.pos);
+            deepest = std::min(deepest, seen.x);
+            furthest = std::max(furthest, seen.x);
+            if (late && player.intent.strategy == eAIStrategy::MarkPlayer)
+                m_figures.add(team.index, MarkingGapLate, m_world.rivalsOf(player).gapAt(player.pos));
+        }
+        m_figures.add(team.index, BlockLength, furthest - deepest);
     }
 
     void lookAtDefender(const Player& player, Vec ball) {
@@ -153,14 +239,44 @@ private:
         add(Passes, tally.passes);
         add(Completed, tally.passesCompleted);
         add(Tackles, tally.tackles);
-        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals,
-                                      SetPieceGoals, ThroughBalls, Crosses, OffsidesWon}) {
+        add(TacklesWon, tally.tacklesWon);
+        add(Interceptions, tally.interceptions);
+        add(Miscontrols, tally.miscontrols);
+        add(AerialDuels, tally.aerialDuels);
+        add(AerialDuelsWon, tally.aerialDuelsWon);
+        add(Catches, tally.catches);
+        add(Spills, tally.spills);
+        add(CrossesClaimed, tally.crossesClaimed);
+        const int ticks = tally.ticksInPossession + rivals.tally.ticksInPossession;
+        if (ticks > 0) add(Possession, 100.0 * tally.ticksInPossession / ticks);
+        for (const Measure counted :
+             {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals, SetPieceGoals,
+              ThroughBalls, Crosses, OffsidesWon, ShotsInBox, OnTargetInBox, ShotsFromDistance,
+              OnTargetFromDistance, CloseShots, CloseGoals, CrossesCompleted, LooseBalls, LooseBallsWon}) {
             add(counted, m_counts[static_cast<std::size_t>(team.index)][static_cast<std::size_t>(counted)]);
         }
     }
 
+    struct Shot {
+        int team = 0;
+        bool inBox = false;
+        bool close = false;
+        bool onTarget = false;
+    };
+    struct Pass {
+        KickKind kind = KickKind::Pass;
+        const Player* sender = nullptr;
+        Vec from;
+        bool isPass = true;
+        bool counted = true;  ///< not from a set piece
+    };
+
     Match m_match;
     const World& m_world = m_match.world();
+    std::optional<Shot> m_shot;
+    std::optional<Pass> m_pass;
+    bool m_loose = false;
+    std::array<int, kTeams> m_onTarget{};
     Figures m_figures;
     std::array<std::array<int, static_cast<std::size_t>(Count)>, kTeams> m_counts{};
     ePlayState m_state = ePlayState::BeforeKickOff;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "starvane/world/Card.hpp"
 
@@ -17,6 +18,10 @@ enum class Measure {
     AttackHeight, AttackWidth, TimeOnBall, BallToLeft, BallOnWings, ThroughBalls, Crosses, CrossOrigin, CrossToNearPost,
     PassLength, Overlapping, BreakSpeed,
     DefenceHeight, DefenceWidth, PressSpeed, Pressing, MarkingGap, OffsidesWon,
+    Possession, TacklesWon, Interceptions, ShotsInBox, OnTargetInBox, ShotsFromDistance, OnTargetFromDistance,
+    ShotChance, CloseShots, CloseGoals, RoomOnReceiving, PaceWhenBehind, PaceLate, MarkingGapLate, BlockLength,
+    Miscontrols, CrossesCompleted, AerialDuels, AerialDuelsWon, LooseBalls, LooseBallsWon, Catches, Spills,
+    CrossesClaimed, KeeperKickLength,
     Count
 };
 // clang-format on
@@ -27,7 +32,15 @@ public:
     void add(int team, Measure measure, double value);
     void add(const Figures& other);
 
+    /// Exchanges what was measured of the two sides.
+    void swapTeams() { std::swap(m_sums[0], m_sums[1]); }
+
     double mean(int team, Measure measure) const;
+    /// One count as a percentage of another, for one side.
+    double share(int team, Measure part, Measure whole) const {
+        const double all = mean(team, whole);
+        return all > 0 ? 100 * mean(team, part) / all : 0;
+    }
     double total(Measure measure) const { return mean(0, measure) + mean(1, measure); }
 
     float fastestPlayer = 0;  ///< from one position to the next in open play, so a jump shows here too

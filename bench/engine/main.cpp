@@ -47,16 +47,21 @@ class Table : public bench::Targets {
 public:
     Table(int matches, int threads) : m_matches(matches), m_threads(threads) {}
 
-    /// One row's matches, each between the sides that `sidesFor` gives for its number.
-    Figures play(const std::function<Sides(int)>& sidesFor) {
+    /// One row's matches, each between the sides that `sidesFor` gives for its number. With `alternate`,
+    /// every other match has the sides the other way round, and is measured as if it had not.
+    Figures play(const std::function<Sides(int)>& sidesFor, bool alternate = false) {
         std::vector<Figures> results(static_cast<std::size_t>(m_matches));
         std::atomic<int> next = 0;
         std::vector<std::jthread> workers;
         for (int i = 0; i < m_threads; ++i) {
             workers.emplace_back([&] {
                 for (int match = next++; match < m_matches; match = next++) {
-                    results[static_cast<std::size_t>(match)] =
-                        watchMatch(sidesFor(match), m_firstSeed + static_cast<std::uint64_t>(match));
+                    const bool swapped = alternate && match % 2 == 1;
+                    Sides sides = sidesFor(match);
+                    if (swapped) std::swap(sides[0], sides[1]);
+                    Figures& result = results[static_cast<std::size_t>(match)];
+                    result = watchMatch(sides, m_firstSeed + static_cast<std::uint64_t>(match));
+                    if (swapped) result.swapTeams();
                 }
             });
         }
@@ -125,9 +130,20 @@ void levels(Table& table) {
     }));
 }
 
+double completion(const Figures& figures, int team) {
+    return figures.share(team, Completed, Passes);
+}
+
 void strength(Table& table) {
-    table.within("100 against 90: wins, %", table.play(makeSide(100), makeSide(90)).mean(0, Won), 48, 60);
-    table.within("100 against 62: wins, %", table.play(makeSide(100), makeSide(62)).mean(0, Won), 80, 92);
+    const Figures close = table.play(makeSide(100), makeSide(90));
+    table.within("100 against 90: wins, %", close.mean(0, Won), 48, 60);
+    table.within("100 against 90: possession, %", close.mean(0, Possession), 50, 56);
+    const Figures mismatch = table.play(makeSide(100), makeSide(62));
+    table.within("100 against 62: wins, %", mismatch.mean(0, Won), 80, 92);
+    table.within("100 against 62: possession, %", mismatch.mean(0, Possession), 55, 65);
+    table.atLeast("100 against 62: pass completion ahead, points",
+                  completion(mismatch, 0) - completion(mismatch, 1), 5);
+    table.within("100 against 62: shots on target, %", mismatch.share(0, OnTarget, Shots), 35, 60);
 }
 
 /// A tactic's own measure, and which way it must move.
@@ -217,6 +233,85 @@ void instructions(Table& table) {
     }
 }
 
+/// One ability's own measure, for one side, and which way it must move with the ability.
+struct AbilityEffect {
+    std::string_view what;
+    double (*of)(const Figures&, int team);
+    bool rises;
+};
+
+// clang-format off
+constexpr std::array<AbilityEffect, static_cast<std::size_t>(eAbilType::End)> kAbilityEffects{{
+    {"shots on target from the box, %", [](const Figures& f, int t) { return f.share(t, OnTargetInBox, ShotsInBox); }, true},
+    {"shots on target from distance, %", [](const Figures& f, int t) { return f.share(t, OnTargetFromDistance, ShotsFromDistance); }, true},
+    {"rivals' tackles won, %", [](const Figures& f, int t) { return f.share(1 - t, TacklesWon, Tackles); }, false},
+    {"chance of a shot, %", [](const Figures& f, int t) { return f.mean(t, ShotChance); }, true},
+    {"metres of room for a receiver", [](const Figures& f, int t) { return f.mean(t, RoomOnReceiving); }, true},
+    {"pace when behind, m/s", [](const Figures& f, int t) { return f.mean(t, PaceWhenBehind); }, true},
+    {"metres from marker to man", [](const Figures& f, int t) { return f.mean(t, MarkingGap); }, false},
+    {"tackles won, %", [](const Figures& f, int t) { return f.share(t, TacklesWon, Tackles); }, true},
+    {"rivals' shots from the box", [](const Figures& f, int t) { return f.mean(1 - t, ShotsInBox); }, false},
+    {"interceptions", [](const Figures& f, int t) { return f.mean(t, Interceptions); }, true},
+    {"tackles tried", [](const Figures& f, int t) { return f.mean(t, Tackles); }, true},
+    {"metres from marker to man late on", [](const Figures& f, int t) { return f.mean(t, MarkingGapLate); }, false},
+    {"first touches lost, % of passes received", [](const Figures& f, int t) { return f.share(t, Miscontrols, Completed); }, false},
+    {"pass completion, %", [](const Figures& f, int t) { return f.share(t, Completed, Passes); }, true},
+    {"crosses that find a team-mate, %", [](const Figures& f, int t) { return f.share(t, CrossesCompleted, Crosses); }, true},
+    {"duels in the air won, %", [](const Figures& f, int t) { return f.share(t, AerialDuelsWon, AerialDuels); }, true},
+    {"first touches lost, % of passes received", [](const Figures& f, int t) { return f.share(t, Miscontrols, Completed); }, false},
+    {"metres from back to front when defending", [](const Figures& f, int t) { return f.mean(t, BlockLength); }, false},
+    {"loose balls won, %", [](const Figures& f, int t) { return f.share(t, LooseBallsWon, LooseBalls); }, true},
+    {"loose balls won, %", [](const Figures& f, int t) { return f.share(t, LooseBallsWon, LooseBalls); }, true},
+    {"rivals' tackles won, %", [](const Figures& f, int t) { return f.share(1 - t, TacklesWon, Tackles); }, false},
+    {"duels in the air won, %", [](const Figures& f, int t) { return f.share(t, AerialDuelsWon, AerialDuels); }, true},
+    {"speed on the break", [](const Figures& f, int t) { return f.mean(t, BreakSpeed); }, true},
+    {"pace late in the match, m/s", [](const Figures& f, int t) { return f.mean(t, PaceLate); }, true},
+    {"shots held, % spilled", [](const Figures& f, int t) { return f.share(t, Spills, Catches); }, false},
+    {"rivals' goals from close in, % of shots", [](const Figures& f, int t) { return f.share(1 - t, CloseGoals, CloseShots); }, false},
+    {"crosses claimed", [](const Figures& f, int t) { return f.mean(t, CrossesClaimed); }, true},
+    {"rivals caught offside", [](const Figures& f, int t) { return f.mean(t, OffsidesWon); }, true},
+    {"rivals' goals, % of shots on target", [](const Figures& f, int t) { return f.share(1 - t, Goals, OnTarget); }, false},
+    {"metres of a keeper's kick", [](const Figures& f, int t) { return f.mean(t, KeeperKickLength); }, true},
+}};
+constexpr std::array<std::string_view, kAbilityEffects.size()> kAbilityNames{
+    "finishing", "shooting", "dribbling", "decisions", "off the ball", "determination",
+    "marking", "tackling", "positioning", "anticipation", "aggression", "concentration",
+    "trapping", "passing", "crossing", "heading", "technique", "leadership",
+    "acceleration", "agility", "balance", "strength", "speed", "stamina",
+    "handling", "one-on-ones", "aerial play", "communication", "reflexes", "goal kicks"};
+// clang-format on
+
+/// The side with one ability at `level`: for its keeper alone if it is a keeper's, otherwise for its eleven.
+Side withAbility(Side side, eAbilType ability, int level) {
+    const bool keepers = ability >= eAbilType::GK_Handling;
+    for (std::size_t slot = 0; slot < kStarters; ++slot) {
+        const bool keeper = side.tactics.krgPlayer[slot].kPosition.byY == static_cast<int>(eFmtVertical::GK);
+        if (keepers == keeper) side.players[slot].aiAbility[static_cast<std::size_t>(ability)] = level;
+    }
+    return side;
+}
+
+/// Each ability at 100 against 45, sides otherwise equal: its own measure, and the goals that it is worth.
+void abilities(Table& table) {
+    constexpr int kHigh = 100;
+    constexpr int kLow = 45;
+    for (std::size_t i = 0; i < kAbilityEffects.size(); ++i) {
+        const auto ability = static_cast<eAbilType>(i);
+        const Side high = withAbility(makeSide(), ability, kHigh);
+        const Side low = withAbility(makeSide(), ability, kLow);
+        const Figures figures = table.play([&](int) { return Sides{high, low}; }, true);
+        const AbilityEffect& effect = kAbilityEffects[i];
+        const std::string name = fmt::format("{}: {}", kAbilityNames[i], effect.what);
+        if (effect.rises) {
+            table.above(name, effect.of(figures, 0), effect.of(figures, 1));
+        } else {
+            table.below(name, effect.of(figures, 0), effect.of(figures, 1));
+        }
+        table.within(fmt::format("{}: goals it is worth a match", kAbilityNames[i]),
+                     figures.mean(0, Goals) - figures.mean(1, Goals), 0.15, 0.8);
+    }
+}
+
 void cost(Table& table) {
     constexpr int kMatches = 50;
     constexpr float kClientStep = 0.024f;
@@ -255,8 +350,8 @@ int main(int count, char** arguments) {
     }
 
     const std::pair<std::string_view, void (*)(Table&)> sections[]{
-        {"cost", cost},         {"equals", equalSides}, {"levels", levels},
-        {"strength", strength}, {"styles", styles},     {"instructions", instructions}};
+        {"cost", cost},     {"equals", equalSides},         {"levels", levels},      {"strength", strength},
+        {"styles", styles}, {"instructions", instructions}, {"abilities", abilities}};
     Table table(matches, threads);
     fmt::print("The match engine, {} matches a row\n", matches);
     for (const auto& [name, print] : sections) {

@@ -42,6 +42,7 @@ void hold(World& world, Player& keeper) {
 }
 
 void bookSave(World& world, Player& keeper) {
+    if (world.flight.kick.kind == KickKind::Shot) ++world.teamOf(keeper).tally.catches;
     if (!world.shooter || !wouldScore(world)) return;
     bookShotOnTarget(world);
     keeper.rating += rating::kSave;
@@ -56,6 +57,8 @@ void parry(World& world, Player& keeper) {
     Vec away{dice.between(0.3f, 1), side * dice.between(0.3f, 1)};
     if (dice.chance(kTipsItWide * keeper.bySkill(GK_Handling, 0.3f))) {
         away = Vec{-kGoalLine, side * (std::max(std::abs(seen.z), kPost) + dice.between(2.5f, 6))} - seen;
+    } else if (world.flight.kick.kind == KickKind::Shot) {
+        ++world.teamOf(keeper).tally.spills;
     }
     const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f), 7.0f);
     deflect(world, keeper, team.view(unit(away)) * speed, dice.between(1, 5));
@@ -188,6 +191,7 @@ void playKeeper(World& world, Team& team) {
 void claim(World& world, Player& keeper) {
     constexpr float kPunchInACrowd = 0.5f;
     constexpr float kPunchSpeed = 13;
+    if (world.flight.kick.kind == KickKind::Cross) ++world.teamOf(keeper).tally.crossesClaimed;
     bookSave(world, keeper);
     keeper.rating += rating::kClaim;
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;

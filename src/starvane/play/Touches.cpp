@@ -112,6 +112,7 @@ void trap(World& world, Player& player) {
     const float risk =
         kMiscontrol * difficulty * (1 + world.pressureOn(player)) * player.bySkill(Tec_Trapping, -0.6f);
     if (world.dice.chance(risk)) {
+        ++world.teamOf(player).tally.miscontrols;
         deflect(world, player, turned(ball.vel, world.dice.error(0.9f)) * 0.45f, world.dice.between(0, 3));
         return;
     }
@@ -149,6 +150,8 @@ Player& winnerInTheAir(World& world, Player& player) {
     if (rival.action.idle()) rival.action = actionFor(world, rival, Touch::Header, world.ball, 0);
     const bool wins = aerialStrength(world, player) + world.dice.error(1) > aerialStrength(world, rival);
     Player& winner = wins ? player : rival;
+    for (Team& team : world.teams) ++team.tally.aerialDuels;
+    ++world.teamOf(winner).tally.aerialDuelsWon;
     Player& loser = wins ? rival : player;
     loser.nextTouch = world.time + 0.5f;
     if (!inOwnBox(world.seenPos(loser)) && world.dice.chance(kPushInDuel * loser.orders.aggression)) {

@@ -21,6 +21,12 @@ struct Tally {
     int tacklesWon = 0;
     int interceptions = 0;
     int ticksInPossession = 0;
+    int miscontrols = 0;  ///< first touches that got away
+    int aerialDuels = 0;  ///< high balls that both sides jumped for
+    int aerialDuelsWon = 0;
+    int catches = 0;         ///< shots that the keeper got his hands to
+    int spills = 0;          ///< of those, the ones that he let go back into play
+    int crossesClaimed = 0;  ///< by the keeper
 };
 
 /// An eleven, with its bench, roles and statistics.
