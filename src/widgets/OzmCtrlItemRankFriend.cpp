@@ -5,6 +5,7 @@
 #include "platform/base/Format.hpp"
 #include "server/OzmClubManager.hpp"
 #include "ui/Texts.hpp"
+#include "widgets/Flags.hpp"
 
 namespace ozm {
 
@@ -13,8 +14,7 @@ void OzmCtrlItemRankFriend::SetData(const RankedClub& club) {
     m_ctrlEmblem->SetEmblem(club.emblem);
     m_lblClubName->setText(club.name);
     m_lblLevel->setText(levelText(club.level));
-    m_lblNation->setText(
-        OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.nation)).szName);
+    m_lblNation->setText(nameOfCountry(OzmGlobal::ParseClubNation(club.nation)));
     m_lblScore->setText(club.score);
 
     const bool isMine = club.id == OzmClubManager::inst().GetMyClubID();

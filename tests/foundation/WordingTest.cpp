@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,21 @@ TEST(Wording, LeavesNoTraceOfTheWordsThatMisled) {
             EXPECT_THAT(text, testing::Not(HasSubstr(word))) << row.szCategory << "/" << row.szKey;
         }
     }
+}
+
+TEST(Wording, NamesAClubsCountryAsItsNationalTeam) {
+    const auto& rows = GameTables::shared().strings.m_mapString.rows();
+    std::map<std::string, const sDataString*> nations;
+    for (const sDataString& row : rows) {
+        if (row.szCategory == "nation") nations[row.szString[toInt(ENG)]] = &row;
+    }
+    int named = 0;
+    for (const sDataString& row : rows) {
+        if (row.szCategory != "country" || !nations.contains(row.szString[toInt(ENG)])) continue;
+        EXPECT_EQ(row.szString, nations[row.szString[toInt(ENG)]]->szString) << row.szKey;
+        ++named;
+    }
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
 #include "localserver/association/Association.hpp"
@@ -43,6 +45,13 @@ TEST_P(Languages, TheFullestScreensAreTranslated) {
         shotOf(view);
         tap("btnDone");
     }
+
+    // The club comes from Great Britain.
+    const std::array<const char*, toInt(eDataString::Num)> kUnitedKingdom = {
+        "영국",          "United Kingdom", "英国",        "イギリス",         "Reino Unido",
+        "Britania Raya", "بریتانیا",       "Royaume-Uni", "Birleşik Krallık", "Regno Unito"};
+    open(MatchLumenLeague);
+    EXPECT_EQ(textOf(formatText("grid/{0}/lblNation", clubId())), kUnitedKingdom.at(GetParam()));
 
     arrangeFriendly();
     shotOf("LivePrevious");

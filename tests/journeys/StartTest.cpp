@@ -3,7 +3,9 @@
 #include "foundation/OzmDataManager.hpp"
 #include "harness/ClubJourney.hpp"
 #include "platform/base/Resources.hpp"
+#include "platform/toolkit/widgets/Sprite.hpp"
 #include "server/OzmClubManager.hpp"
+#include "ui/OzmCtrlManager.hpp"
 #include "ui/OzmPanelManager.hpp"
 #include "wireclient/WireClient.hpp"
 
@@ -88,6 +90,26 @@ TEST_F(Start, ANameMustPassTheCheckBeforeNext) {
     EXPECT_TRUE(canTap("Next"));
     fill("inpClubName", "Taken Town");
     EXPECT_FALSE(canTap("Next"));
+}
+
+TEST_F(Start, AClubOfNoKnownCountryFliesTheNeutralFlag) {
+    unsetenv("LC_ALL");
+    setenv("LANG", "C.UTF-8", 1);
+    chooseLanguage("English");
+    tap("Play as guest");
+    checkName("Nowhere Rovers");
+    tap("Next");
+    tap("Next");
+    tap("No, thanks");
+    tap("Start without it");
+    waitForScreen(eOzmPanel::Home);
+    waitUntil([] { return OzmCtrlManager::isShown(eCtrl::PopupDailyCheck); });
+    key(Key::Escape);
+
+    tap("btnClub");
+    EXPECT_EQ(require<Sprite>(find("sprNation")).spriteName(), "flags/Unknown");
+    EXPECT_EQ(textOf("lblNation"), "Unknown");
+    shot("club-unknown-country");
 }
 
 TEST_F(Start, KoreanAsksForBothConsents) {

@@ -3,6 +3,7 @@
 #include "foundation/OzmDataManager.hpp"
 #include "platform/toolkit/Markup.hpp"
 #include "ui/Controls.hpp"
+#include "widgets/Flags.hpp"
 
 namespace ozm {
 
@@ -14,7 +15,7 @@ void AuctionRow::showClub(const Entry& entry) {
     m_club->setActive(true);
     m_ctrlEmblem->SetEmblem(entry.integer(Column::ClubEmblem));
     m_lblClubName->setText(escapeMarkup(m_szItemName));
-    m_lblNation->setText(OzmDataManager::inst().GetNationCode(country).szName);
+    m_lblNation->setText(nameOfCountry(country));
     m_lblLevel->setText(levelText(entry.integer(Column::ClubLevel)));
 }
 

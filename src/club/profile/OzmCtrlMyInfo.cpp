@@ -75,7 +75,7 @@ void OzmCtrlMyInfo::showIdentity() {
     m_trmChangeClubName->setActive(club.GetChangeClubNameFlag() == 1);
     m_lblCreateDay->setText(localText("club", "founded", club.GetClubCreateTime()));
 
-    m_lblNation->setText(OzmDataManager::inst().GetNationCode(club.GetClubNation()).szName);
+    m_lblNation->setText(nameOfCountry(club.GetClubNation()));
     m_sprNation->setSprite(flagOfCountry(club.GetClubNation()));
     // The club record may be replaced in the middle of a sentence.
     if (!m_inpIntroduce->hasFocus()) m_inpIntroduce->setText(club.GetClubIntroduce());

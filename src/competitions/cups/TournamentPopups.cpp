@@ -5,6 +5,7 @@
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "ui/Controls.hpp"
+#include "widgets/Flags.hpp"
 #include "widgets/OzmCtrlItemReward.hpp"
 #include "widgets/looks/OzmCtrlEmblem.hpp"
 
@@ -32,7 +33,7 @@ void showSide(SceneObject& view, const CTournamentMatchResult& tie, const Side& 
     const std::string country = OzmGlobal::ParseClubNation(tie.text(side.nation));
     Part(view, "emblem").as<OzmCtrlEmblem>().SetEmblem(tie.integer(side.emblem));
     Part(view, "lblName").as<Label>().setText(tie.text(side.name));
-    Part(view, "lblNation").as<Label>().setText(OzmDataManager::inst().GetNationCode(country).szName);
+    Part(view, "lblNation").as<Label>().setText(nameOfCountry(country));
     view.find("sprMine")->setActive(tie.integer(side.id) == OzmClubManager::inst().GetMyClubID());
     if (SceneObject* score = view.find("lblScore")) require<Label>(*score).setText(tie.text(side.score));
     require<Widget>(view).setAlpha(hasLost ? kLoserAlpha : 1);

@@ -2,6 +2,7 @@
 
 #include "server/OzmClubManager.hpp"
 #include "ui/Controls.hpp"
+#include "widgets/Flags.hpp"
 
 namespace ozm {
 namespace {
@@ -27,8 +28,7 @@ void OzmCtrlItemTQLeagueClub::SetData(int nLeagueID, int nGroupID, const CLumenL
     m_lblRank->setText(club.integer(Rank) == kUnranked ? "-" : club.text(Rank));
     m_lblClubName->setText(club.text(ClubName));
     m_lblLevel->setText(levelText(club.integer(ClubLevel)));
-    m_lblNation->setText(
-        OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.text(ClubNation))).szName);
+    m_lblNation->setText(nameOfCountry(OzmGlobal::ParseClubNation(club.text(ClubNation))));
     m_lblWin->setText(club.text(Win));
     m_lblDraw->setText(club.text(Draw));
     m_lblLose->setText(club.text(Lose));

@@ -97,10 +97,10 @@ const sDataEmblem& GameTables::GetEmblemData(int type, int index) const {
 }
 
 sDataNationCode GameTables::GetNationCode(std::string_view code) const {
-    constexpr const char* kUnknownCode = "UK";
-    std::string key(code.empty() ? kUnknownCode : code);
+    std::string key(code.empty() ? kUnknownCountry : code);
     for (char& letter : key) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return m_mapNationCode.contains(key) ? m_mapNationCode[key] : sDataNationCode{kUnknownCode, "Unknown"};
+    return m_mapNationCode.contains(key) ? m_mapNationCode[key]
+                                         : sDataNationCode{std::string(kUnknownCountry), "Unknown"};
 }
 
 const sDataAssociationBuildingLevel& GameTables::GetAssociationBuildingLevel(int level) const {

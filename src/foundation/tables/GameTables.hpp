@@ -10,6 +10,9 @@
 
 namespace ozm {
 
+/// The code of a country that is not known, which clubs have when their player's device names none.
+inline constexpr std::string_view kUnknownCountry = "UK";
+
 class TableSource;
 
 /// All read-only game data. A lookup that misses gives an all-zero record. Copies share the records.
@@ -62,7 +65,7 @@ struct GameTables {
     const sDataEmblem& GetEmblemData(int type, int index) const;
     const sDataUniformSet& GetUniformSet(int id) const { return m_mapUniformSet[id]; }
     const sDataUniformParts& GetUniformParts(int id) const { return m_mapUniformParts[id]; }
-    /// The country of a code in any case. An empty or unknown code is "UK", the unknown country.
+    /// The country of a code in any case. An empty or unknown code is `kUnknownCountry`.
     sDataNationCode GetNationCode(std::string_view code) const;
 
     const sDataAssociationLevel& GetAssociationLevel(int level) const { return m_mapAssociationLevel[level]; }

@@ -4,6 +4,7 @@
 #include "server/OzmWebServer.hpp"
 #include "social/LastSeen.hpp"
 #include "ui/Controls.hpp"
+#include "widgets/Flags.hpp"
 
 namespace ozm {
 
@@ -50,8 +51,7 @@ void OzmCtrlItemAssosiationMember::SetData(const CAssociationMember& member) {
     m_szItemName = member.text(ClubName);
     m_ctrlEmblem->SetEmblem(member.integer(ClubEmblem));
     m_lblClubName->setText(m_szItemName);
-    m_lblNation->setText(
-        OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(member.text(ClubNation))).szName);
+    m_lblNation->setText(nameOfCountry(OzmGlobal::ParseClubNation(member.text(ClubNation))));
     m_lblClubLevel->setText(levelText(member.integer(ClubLevel)));
     m_lblClubDesc->setText(member.text(ClubIntroduce));
 

@@ -71,7 +71,7 @@ void OzmCtrlPopupClubInfo::SetClubInfo(const CChatClubInfo& profile, bool isWhis
     const std::string& introduction = profile.text(Column::ClubIntroduce);
     m_lblTargetName->setText(m_szTargetName);
     m_lblTargetLevel->setText(levelText(profile.integer(Column::Level)));
-    m_lblTargetNation->setText(OzmDataManager::inst().GetNationCode(nation).szName);
+    m_lblTargetNation->setText(nameOfCountry(nation));
     m_sprFlag->setSprite(flagOfCountry(nation));
     m_lblTargetIntroduce->setText(introduction.empty() ? localText("chat", "noIntroduction") : introduction);
     m_ctrlEmblem->SetEmblem(profile.integer(Column::Emblem));

@@ -4,6 +4,7 @@
 #include "platform/toolkit/Markup.hpp"
 #include "social/LastSeen.hpp"
 #include "ui/Texts.hpp"
+#include "widgets/Flags.hpp"
 
 namespace ozm {
 namespace {
@@ -27,8 +28,7 @@ void OzmCtrlItemFriend::SetData(const CFriend& club) {
     m_szItemName = club.text(ClubName);
     m_ctrlEmblem->SetEmblem(club.integer(Emblem));
     m_lblClubName->setText(escapeMarkup(m_szItemName));
-    m_lblNation->setText(
-        OzmDataManager::inst().GetNationCode(OzmGlobal::ParseClubNation(club.text(ClubNation))).szName);
+    m_lblNation->setText(nameOfCountry(OzmGlobal::ParseClubNation(club.text(ClubNation))));
     m_lblClubLevel->setText(levelText(club.integer(ClubLevel)));
     m_lblClubDesc->setText(escapeMarkup(club.text(ClubIntroduce)));
     m_lblLastConn->setText(lastSeenText(club.integer(ConnectTime)));
