@@ -27,7 +27,8 @@ void OzmCtrlEventItemInfo::SetEventInfo_Collect(const CEvent& event) {
     m_popup = eCtrl::PopupEventCollect;
     m_endTime =
         OzmClubManager::inst().m_fLastUpdateTimeEventCollect + static_cast<float>(event.integer(EventCool));
-    setActive(event.integer(EventFlag) == kEventRunning);
+    // An ended event stays, reading "end", for as long as its ranking reward can be claimed.
+    setActive(event.integer(EventFlag) != kEventNotBegun);
 }
 
 void OzmCtrlEventItemInfo::SetEventInfo_Bingo(const CBingoInfo& bingo) {
@@ -43,7 +44,6 @@ void OzmCtrlEventItemInfo::SetEventInfo_Bingo(const CBingoInfo& bingo) {
 void OzmCtrlEventItemInfo::SetEventData(const CEvent& event) {
     using enum eOzmMSGEvent;
     SetEventInfo_Collect(event);
-    setActive(event.integer(EventFlag) != kEventNotBegun);
     const std::string state =
         localText("eventState", event.integer(EventFlag) == kEventRunning ? "progress" : "end");
     m_lblItemName->setText(formatText("({0}) {1}", state, m_lblItemName->text()));

@@ -22,11 +22,6 @@ protected:
             for (int i = 0; i < times; ++i) club.did({kind, 1, toInt(eOzmMatchType::Friendly)});
         });
     }
-    void openCollectEvent() {
-        tap("btnClub");
-        tap("Inventory");
-        tap("btnOpen");
-    }
 
     static constexpr int kMissionMail = 6;
     static constexpr int kCouponMail = 7;
@@ -110,7 +105,10 @@ TEST_F(Events, GatheredItemsAreExchangedAndRankedOnSunday) {
     skip(4 * local::kDay);
     logInAgain();
     dismissPopups();
-    openCollectEvent();
+    const std::string homeRow = "longList/" + std::to_string(item);
+    EXPECT_THAT(textOf(homeRow), HasSubstr("Ended")) << "Home keeps the ended event for its ranking reward";
+    shot("home-event-ended");
+    tap(homeRow);
     tap("btnGetReward");
     EXPECT_FALSE(canTap("btnGetReward"));
     EXPECT_EQ(mails(kEventMail), 2) << "a card and GP";

@@ -107,7 +107,9 @@ TEST_F(Home, SideListsCountDownAndNoticesCanBeDismissed) {
     lists.SetEventBingoInfo();
     wait(0.5);
     EXPECT_EQ(textOf("longList/0"), "Bingo | 44s") << "it counts from its own reply";
-    EXPECT_TRUE(shows("usingItem3") && shows("longList/201") && !shows("longList/202"));
+    EXPECT_TRUE(shows("usingItem3") && shows("longList/201"));
+    scrollTo("longList/202/lblItemDesc");
+    EXPECT_EQ(textOf("longList/202/lblItemDesc"), "Ended") << "its ranking reward waits to be claimed";
     shot(eOzmPanel::Home);
 
     tap("buffs/4");
