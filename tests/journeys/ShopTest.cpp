@@ -80,6 +80,18 @@ TEST_F(Shop, OnlyAnAdvertThatIsWatchedPaysAndThenItCoolsDown) {
     EXPECT_FALSE(home.m_bShowADs) << "Home hears that the advert is cooling down";
 }
 
+TEST_F(Shop, TheAdvertPassFreesThePacksAtOnce) {
+    give(local::kItemGP, 200);
+    enter();
+    tap("Specials");
+    choose(21000);
+    tap("btnBuy");
+    waitForReplies();
+    tap("Equipment");
+    EXPECT_EQ(textOf("10005/lblPrice"), "Free (10/10)");
+    shot("shop-advert-pass");
+}
+
 TEST_F(Shop, EveryOtherKindOfGoodIsBought) {
     give(local::kItemGP, 1000);
     give(local::kItemTP, 20);

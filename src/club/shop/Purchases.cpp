@@ -44,7 +44,9 @@ void presentPurchase(const sDataItem& good, const Bought& bought) {
     }
 
     OzmWebServer& server = OzmWebServer::inst();
-    if (good.iDailyLimit > 0 || good.iType == ItemType::Rename) server.RequestShopList();
+    // The advert pass turns the advert packs free, which their rows show once the list comes again.
+    if (good.iDailyLimit > 0 || good.iType == ItemType::Rename || good.iType == ItemType::AdsPass)
+        server.RequestShopList();
     if (good.iType == ItemType::Inventory || good.iType == ItemType::Box || good.iType == ItemType::Bundle)
         server.RequestInventoryItemList(eOzmInventory::All);
 }

@@ -18,6 +18,7 @@ inline constexpr int Box = 28;
 inline constexpr int LastGoods = 29;
 inline constexpr int Bundle = 51;
 inline constexpr int Rename = 61;
+inline constexpr int AdsPass = 71;
 }  // namespace ItemType
 
 // What a club can hold.
