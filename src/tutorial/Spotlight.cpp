@@ -40,6 +40,9 @@ void cover(Widget& widget, const Rect& area) {
 
 Spotlight::Spotlight(Attributes& attributes) {
     if (std::string path; attributes.read("target", path)) m_target = split(path, '/');
+    if (std::string paths; attributes.read("clear", paths)) {
+        for (const std::string& path : split(paths, ' ')) m_clear.push_back(split(path, '/'));
+    }
     if (SceneObject* hint = object().find("hint")) m_hint = Widget::of(*hint);
 }
 
@@ -61,12 +64,12 @@ void Spotlight::lateUpdate() {
     if (m_goOn) m_goOn->setActive(scene().time() - m_lastTappableTime > kSecondsOfPatience);
 }
 
-std::optional<std::pair<Widget*, Rect>> Spotlight::findTarget() const {
-    if (m_target.empty()) return std::nullopt;
+std::optional<std::pair<Widget*, Rect>> Spotlight::findShown(const std::vector<std::string>& path) const {
+    if (path.empty()) return std::nullopt;
     const std::vector<Canvas::Shown> shown = scene().service<Canvas>().shown();
     for (const Canvas::Shown& item : shown | std::views::reverse) {
         const bool isOwn = object().parent()->contains(item.widget->object());
-        if (!isOwn && !item.area.empty() && hasPath(item.widget->object(), m_target))
+        if (!isOwn && !item.area.empty() && hasPath(item.widget->object(), path))
             return std::pair(item.widget, item.area);
     }
     return std::nullopt;
@@ -85,14 +88,23 @@ void Spotlight::keepBubbleClearOf(const Rect& hole) {
     const float hintHeight = m_hint ? m_hint->preferredHeight(0) : 0;
     const float hintDrop = m_hint ? kHintGap + hintHeight : 0;
     const Vec2 farthest = (scene().screenSize() - size) / 2.0f - Vec2(kRingMargin * 4, kBubbleMargin);
+    std::vector<Rect> kept{hole.grown(kRingMargin)};
+    for (const std::vector<std::string>& path : m_clear) {
+        if (const auto shown = findShown(path)) kept.push_back(shown->second);
+    }
     const auto hiddenArea = [&](Vec2 centre) {
         Rect block = Rect::around(centre, size);
         block.min.y -= hintDrop;
-        const Rect overlap = block.intersection(hole.grown(kRingMargin));
-        return overlap.empty() ? 0 : overlap.width() * overlap.height();
+        float area = 0;
+        for (const Rect& rect : kept) {
+            const Rect overlap = block.intersection(rect);
+            if (!overlap.empty()) area += overlap.width() * overlap.height();
+        }
+        return area;
     };
-    const std::array places{Vec2(0, -farthest.y), Vec2(0, farthest.y), -farthest,
-                            Vec2(farthest.x, -farthest.y)};
+    // The middles of the sides come last, for a narrow bubble beside something tall in the middle.
+    const std::array places{Vec2(0, -farthest.y),          Vec2(0, farthest.y), -farthest,
+                            Vec2(farthest.x, -farthest.y), Vec2(farthest.x, 0), Vec2(-farthest.x, 0)};
     const Vec2 centre = std::ranges::min(places, {}, hiddenArea);
     m_bubble->moveTo(centre);
     if (m_hint) m_hint->moveTo(centre - Vec2(0, (size.y + hintHeight) / 2 + kHintGap));

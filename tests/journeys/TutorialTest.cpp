@@ -126,6 +126,16 @@ TEST_F(FirstStart, TheBasicStageLeadsFromTheShopThroughAFirstMatch) {
     finishBasicStage();
 }
 
+TEST_F(Tutorial, TheBubbleLeavesTheSignedCardsGradeAndFlagInSight) {
+    obeyUntil("eStep8");
+    wait(3);
+    const Rect bubble = require<Widget>(find("eStep8/bubble")).screenRect();
+    for (const char* mark : {"OzmCtrlPopupCardGet/mark", "OzmCtrlPopupCardGet/sprNation"}) {
+        EXPECT_FALSE(bubble.overlaps(rectOf(mark))) << mark;
+    }
+    shot("tutorial-reveal");
+}
+
 TEST_F(Tutorial, ARestartInTheMiddleBeginsAgainAndStillLeadsToTheEnd) {
     obeyUntil("eStep18");  // the line-up has been changed, and not yet saved
     logInAgain();
