@@ -18,8 +18,7 @@ void openProfile(Driver& game, const std::string& line) {
     game.waitFor(line);
     game.wait(0.1);
     const Rect label = Widget::of(game.find(line))->screenRect();
-    const Vec2 centre{game.options.size.width / 2, game.options.size.height / 2};
-    game.tap(centre + Vec2(label.min.x + 40, -label.centre().y));
+    game.tap(pixelOf({label.min.x + 40, label.centre().y}, game.options.size));
     game.waitFor("btnAddFriend");
 }
 

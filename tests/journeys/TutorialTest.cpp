@@ -46,9 +46,7 @@ protected:
             }
         }
         wait(0.5);
-        const Vec2 middle = require<Widget>(find("ring")).screenRect().centre();
-        const Vec2 screen = scene().screenSize();
-        tap(Vec2(screen.x / 2 + middle.x, screen.y / 2 - middle.y));
+        tap(pixelOf(require<Widget>(find("ring")).screenRect().centre(), options.size));
         wait(2);
     }
     void obeyUntil(const std::string& step) {
