@@ -4,7 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Records are often initialised in part, by field name. g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pipe)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> -pipe)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 # Screens and tests spend their time waiting, so they are compiled for the speed of the build.
@@ -14,6 +14,14 @@ add_compile_options(-Og)
 if(OZM_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_compile_options(-Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz targets are built with clang, whose libFuzzer drives them. Every library is instrumented, so
+# that the fuzzer sees which branches an input reaches.
+if(OZM_FUZZ)
+    add_compile_options(-g1 -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
