@@ -2,7 +2,7 @@
 
 readonly FUZZ_BUILD=build-fuzz
 # At most this many fuzzers at once, each on one core.
-readonly FUZZ_JOBS=${FUZZ_JOBS:-3}
+FUZZ_JOBS=${FUZZ_JOBS:-3}
 
 build_fuzzers() {
     step "Building the fuzz targets"
