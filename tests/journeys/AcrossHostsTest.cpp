@@ -1,20 +1,16 @@
 // Two friends on two computers, and the server on a third: hosts of a test network, wired by a bridge.
 
 #include <fmt/core.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "harness/MatchJourney.hpp"
 #include "harness/SocialSteps.hpp"
 #include "harness/TestNetwork.hpp"
 #include "localserver/core/Database.hpp"
-#include "platform/base/Resources.hpp"
 #include "ui/OzmPanelManager.hpp"
+#include "wireclient/ServerProcess.hpp"
 #include "wireclient/WireClient.hpp"
 
 namespace ozm {
@@ -27,41 +23,6 @@ enum Host { kServerHost, kHostA, kHostB };
 constexpr int kPort = 8650;
 /// The client drops a start that follows another sooner than this.
 constexpr double kSecondsBetweenStarts = 3;
-
-/// build/ozm-server, as a player would start it on the server's computer.
-class RemoteServer {
-public:
-    RemoteServer(const TestNetwork& network, const std::filesystem::path& folder)
-        : m_log(folder / "log.txt") {
-        std::filesystem::create_directories(folder);
-        const std::string server = fmt::format("'{}' --listen {} --port {} --data '{}'",
-                                               (Resources::programFolder() / "ozm-server").string(),
-                                               network.address(kServerHost), kPort, folder.string());
-        const std::string command =
-            fmt::format("echo $$; exec {} 2>'{}'", network.onHost(kServerHost, server), m_log.string());
-        m_output = popen(command.c_str(), "r");
-        char url[256] = {};
-        if (fscanf(m_output, "%d Serving at %255s", &m_pid, url) != 2) throw std::runtime_error(log());
-        baseUrl = url;
-    }
-    ~RemoteServer() {
-        kill(m_pid, SIGTERM);
-        pclose(m_output);
-    }
-
-    std::string log() const {
-        std::ostringstream text;
-        text << std::ifstream(m_log).rdbuf();
-        return "The server's log:\n" + text.str();
-    }
-
-    std::string baseUrl;
-
-private:
-    std::filesystem::path m_log;
-    FILE* m_output = nullptr;
-    pid_t m_pid = 0;
-};
 
 /// Clubs of a level that opens the chat and the friends.
 constexpr int kLevel = 30;
@@ -101,7 +62,9 @@ protected:
         foundGuests(serverFolder,
                     {{options.game.dataFolder, "Harbour Rovers"}, {friends.game.dataFolder, "Lions"}});
 
-        server.emplace(network, serverFolder);
+        server.emplace(fmt::format("--listen {} --port {} --data '{}'", network.address(kServerHost), kPort,
+                                   serverFolder.string()),
+                       network.onHost(kServerHost, ""));
         // The server keeps the calendar of its computer.
         options.startTime = friends.startTime = std::time(nullptr);
         options.game.serverUrl = friends.game.serverUrl = server->baseUrl;
@@ -117,7 +80,7 @@ protected:
 
     void TearDown() override {
         network.leave();
-        if (HasFailure() && server) std::cout << server->log();
+        if (HasFailure() && server) std::cout << "The server's log:\n" << server->errors();
     }
 
     void beforeFirstFrame() override {
@@ -137,13 +100,13 @@ protected:
 
     /// The addresses that the server took the clubs' log-ins from, in the order of the clubs.
     std::vector<std::string> logInAddresses() {
-        server.reset();
+        server->stop();
         local::Database db(options.game.dataFolder / "server" / "server.db");
         return db.column<std::string>("SELECT Address FROM account ORDER BY ClubID");
     }
 
     TestNetwork network{{"server", "a", "b"}};
-    std::optional<RemoteServer> server;
+    std::optional<local::ServerProcess> server;
     std::optional<FriendsGame> lions;
 };
 

@@ -107,14 +107,27 @@ TEST_F(NeighbourTest, LogInsArePacedPerAddress) {
     EXPECT_EQ(elsewhere.plain(GuestLogin, {{"Account", "a friend"}, {"NetworkCountry", "gb"}}), kOk);
 }
 
-TEST_F(NeighbourTest, AnAddressThatGuessesKeysLosesEvenTheRightOne) {
-    WireClient guesser = player;
-    guesser.source = neighbour(1);
-    guesser.loginKey = std::string(64, 'k');
-    for (int i = 0; i < 40; ++i) guesser.send(MyClubInfo);
-    guesser.loginKey = player.loginKey;
+TEST_F(NeighbourTest, AnAddressThatGuessesKeysLosesEvenItsOwn) {
+    WireClient guesser(server.port(), neighbour(1));
+    guesser.enter("Guessers");
+    WireClient guess = guesser;
+    guess.loginKey = std::string(64, 'k');
+    for (int i = 0; i < 40; ++i) guess.send(MyClubInfo);
     EXPECT_EQ(guesser.send(MyClubInfo).message, AbnormalConnect);
-    EXPECT_EQ(player.send(MyClubInfo), kOk) << "from its own address";
+    EXPECT_EQ(player.send(MyClubInfo), kOk) << "from another address";
+}
+
+TEST_F(NeighbourTest, AFormOverheardAndSentFromElsewhereIsRefused) {
+    const Data reward{{"Type", 1}};
+    const Form overheard = player.form(AdvertisementReward, R"({"Type":1})");
+    WireClient eavesdropper = player;
+    eavesdropper.source = neighbour(1);
+    const int gems = info(ClubColumn::GP);
+    for (const eOzmMessage message : {MyClubInfo, AdvertisementReward}) {
+        EXPECT_EQ(eavesdropper.post(scriptName(message), player.form(message, "")).message, AbnormalConnect);
+    }
+    EXPECT_EQ(eavesdropper.post(scriptName(AdvertisementReward), overheard).message, AbnormalConnect);
+    EXPECT_EQ(info(ClubColumn::GP), gems);
 }
 
 TEST_F(NeighbourTest, OnlyTheAddressOfTheLogInGetsTheKey) {

@@ -100,7 +100,7 @@ TEST_F(RequestTest, ARepeatableActionIsReplayedOnlyIfItsReplyNeverLeft) {
     server.edit([&](World& world) {
         world.db.run("COMMIT");
         Dispatcher(world, BuildSettings::shared().cipherIV)
-            .answer({scriptName(kRepeatable), player.form(kRepeatable, R"({"Price":5})")});
+            .answer({scriptName(kRepeatable), player.form(kRepeatable, R"({"Price":5})"), "127.0.0.1"});
         world.db.run("BEGIN");
     });
     EXPECT_EQ(player.send(kRepeatable, {{"Price", 5}}).param, purse - 15);

@@ -7,6 +7,7 @@
 
 #include "localserver/ServerTest.hpp"
 #include "platform/base/Resources.hpp"
+#include "wireclient/ServerProcess.hpp"
 
 namespace ozm::local {
 namespace {
@@ -79,33 +80,10 @@ TEST_F(StorageTest, APortInUseIsReportedBeforeAnythingIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-/// build/ozm-server as a process of its own.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& folder) {
-        const std::string command = "echo $$; exec '" + (Resources::programFolder() / "ozm-server").string() +
-                                    "' --port 0 --data '" + folder.string() + "'";
-        m_output = popen(command.c_str(), "r");
-        if (fscanf(m_output, "%d Serving at http://127.0.0.1:%d", &m_pid, &port) != 2) {
-            throw std::runtime_error("the server did not start");
-        }
-    }
-    ~ServerProcess() {
-        kill(m_pid, SIGKILL);
-        pclose(m_output);
-    }
-
-    int port = 0;
-
-private:
-    FILE* m_output;
-    pid_t m_pid = 0;
-};
-
 TEST_F(StorageTest, EveryAcknowledgedClubSurvivesKill9) {
     std::vector<WireClient> acknowledged;
     for (int round = 0; round < 3; ++round) {
-        std::optional<ServerProcess> process(folder);
+        std::optional<ServerProcess> process(std::in_place, "--port 0 --data '" + folder.string() + "'");
         std::atomic<int> founded = 0;
         std::jthread writer([&, port = process->port] {
             try {

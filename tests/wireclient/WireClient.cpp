@@ -84,11 +84,16 @@ Received WireClient::call(eOzmMessage message, const Data& data) {
 }
 
 Received WireClient::send(eOzmMessage message, const Data& data) {
+    return post(scriptName(message), form(message, json(data)));
+}
+
+std::string WireClient::json(const Data& data) {
+    if (data.empty()) return "";
     Json object;
     for (const auto& [key, value] : data) {
         std::visit([&field = object[key]](const auto& content) { field = content; }, value.content());
     }
-    return post(scriptName(message), form(message, data.empty() ? "" : object.dump()));
+    return object.dump();
 }
 
 Received WireClient::plain(eOzmMessage message, const Data& fields) {

@@ -74,6 +74,8 @@ public:
     /// Sends a message that has no login key.
     Received plain(eOzmMessage message, const Data& fields);
 
+    /// The text of a Data field: a JSON object, or nothing for no fields.
+    static std::string json(const Data& data);
     /// The form of a logged-in message with this text, unless it is empty, as its Data.
     Form form(eOzmMessage message, const std::string& json) const;
     /// Throws when no envelope comes back with HTTP 200.

@@ -111,7 +111,8 @@ Answer Dispatcher::runLoggedIn(Exchange& exchange) {
     // Past its budget an address fails whatever key it sends, so that guessing gains it nothing.
     if (m_failedKeysOfAddress.isSpent(address, m_world.now)) return notice(eOzmMessage::AbnormalConnect);
     const std::optional<Login> login = m_logins.find(exchange.field("LoginKey"));
-    if (!login || login->clubId != exchange.form.integer("ClubID")) {
+    // A key from another address is one that was overheard, and its form may be a replay.
+    if (!login || login->clubId != exchange.form.integer("ClubID") || !login->isUsableFrom(address)) {
         m_failedKeysOfAddress.take(address, m_world.now);
         return notice(eOzmMessage::AbnormalConnect);
     }

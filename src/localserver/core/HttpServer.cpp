@@ -25,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kBasePath = "/TQRX/";
 constexpr const char* kJson = "application/json";
 constexpr const char* kPagesFolder = "pages";
-constexpr std::size_t kWorkerThreads = 4;
 constexpr std::size_t kReadSize = 4096;
 /// The longest that the door sleeps with nothing to do, so that it sees deadlines and stops in time.
 constexpr std::chrono::milliseconds kLongestSleep{500};
@@ -205,7 +204,7 @@ void HttpServer::start(Dispatcher& dispatcher, std::function<std::unique_lock<st
     m_dispatcher = &dispatcher;
     m_takeTurn = std::move(takeTurn);
     m_door = std::thread([this] { watch(); });
-    for (std::size_t i = 0; i < kWorkerThreads; ++i) m_workers.emplace_back([this] { work(); });
+    m_worker = std::thread([this] { work(); });
 }
 
 void HttpServer::stop() {
@@ -217,8 +216,7 @@ void HttpServer::stop() {
     m_workToDo.notify_all();
     wake();
     m_door.join();
-    for (std::thread& worker : m_workers) worker.join();
-    m_workers.clear();
+    m_worker.join();
 
     std::deque<ConnectionPtr> unanswered;
     std::vector<ConnectionPtr> unwritten;

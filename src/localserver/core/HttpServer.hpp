@@ -68,7 +68,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_workToDo;
     bool m_stopping = false;
-    /// Whole requests, for the workers.
+    /// Whole requests, for the worker.
     std::deque<ConnectionPtr> m_requests;
     /// Answers that did not go out at once, for the door.
     std::vector<ConnectionPtr> m_handedBack;
@@ -76,7 +76,9 @@ private:
     int m_open = 0;
 
     std::thread m_door;
-    std::vector<std::thread> m_workers;
+    /// One, since the dispatcher answers one request at a time anyway: so requests are answered in the order
+    /// that they arrived whole, and a form that a client sent again never overtakes the one that it repeats.
+    std::thread m_worker;
 };
 
 }  // namespace ozm::local

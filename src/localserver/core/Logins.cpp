@@ -19,27 +19,29 @@ void installLogins(Features& features) {
             LastAction TEXT NOT NULL DEFAULT '',
             LastReply TEXT NOT NULL DEFAULT '');
         CREATE INDEX login_of_club ON login (ClubID);
-    )"});
+    )",
+                              "ALTER TABLE login ADD COLUMN Address TEXT NOT NULL DEFAULT ''"});
 }
 
-std::string Logins::open(int clubId, int dailyCount) {
+std::string Logins::open(int clubId, int dailyCount, const std::string& address) {
     // The log-in before is kept, to tell its client why it was put out.
     m_db.run("DELETE FROM login WHERE ClubID = ? AND Replaced", clubId);
     m_db.run("UPDATE login SET Replaced = 1, LastAction = '', LastReply = '' WHERE ClubID = ?", clubId);
 
     std::string key = newLoginKey();
-    m_db.run("INSERT INTO login (KeyFingerprint, ClubID, DailyCount) VALUES (?, ?, ?)", fingerprint(key),
-             clubId, dailyCount);
+    m_db.run("INSERT INTO login (KeyFingerprint, ClubID, DailyCount, Address) VALUES (?, ?, ?, ?)",
+             fingerprint(key), clubId, dailyCount, address);
     return key;
 }
 
 std::optional<Login> Logins::find(std::string_view key) {
-    const auto found = m_db.first<int, int, int, bool, bool, std::string>(
-        "SELECT ID, ClubID, DailyCount, Replaced, Used, LastAction FROM login WHERE KeyFingerprint = ?",
+    const auto found = m_db.first<int, int, int, bool, bool, std::string, std::string>(
+        "SELECT ID, ClubID, DailyCount, Replaced, Used, LastAction, Address FROM login WHERE KeyFingerprint "
+        "= ?",
         fingerprint(key));
     if (!found) return std::nullopt;
-    const auto& [id, clubId, dailyCount, replaced, used, lastAction] = *found;
-    return Login{id, clubId, dailyCount, replaced, used, lastAction};
+    const auto& [id, clubId, dailyCount, replaced, used, lastAction, address] = *found;
+    return Login{id, clubId, dailyCount, replaced, used, lastAction, address};
 }
 
 void Logins::markUsed(const Login& login) {

@@ -20,14 +20,19 @@ struct Login {
     bool used = false;
     /// The previous request, if it was an action that succeeded.
     std::string lastAction;
+    /// Where the key was handed out, and the only place that may use it. Empty for a log-in stored before
+    /// keys had a place.
+    std::string address;
+
+    bool isUsableFrom(const std::string& from) const { return address.empty() || address == from; }
 };
 
 class Logins {
 public:
     explicit Logins(Database& db) : m_db(db) {}
 
-    /// Replaces the club's log-in and returns the new key.
-    std::string open(int clubId, int dailyCount);
+    /// Replaces the club's log-in and returns the new key, which only that address may use.
+    std::string open(int clubId, int dailyCount, const std::string& address);
     std::optional<Login> find(std::string_view key);
     void markUsed(const Login& login);
 

@@ -75,7 +75,8 @@ void myClubTotalData(PlainCall& call) {
             .value();
     const bool showBanner = rewardIsNew;
 
-    call.reply.set(Row<eOzmMSGDaily>{count, rewardIsNew, showBanner, Logins(world.db).open(clubId, count)});
+    call.reply.set(Row<eOzmMSGDaily>{count, rewardIsNew, showBanner,
+                                     Logins(world.db).open(clubId, count, call.address)});
     call.reply.set(club.info());
     call.reply.set(club.rowsOf(club.cards()));
     call.reply.set(prices(world.tables));
