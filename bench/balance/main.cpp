@@ -34,8 +34,12 @@ int run(int matchesARow) {
     targets.heading("a newcomer's week, an hour a day");
     for (int day = 1; day <= kWeek; ++day) {
         week.playDay();
-        fmt::print("  day {}: level {}, strength {}, {} wins of {}, {} GP\n", day, week.level(),
-                   week.strength(), week.figures().matches.wins, week.figures().matches.matches, week.gp());
+        const CardsOfTheEleven eleven = week.eleven();
+        fmt::print(
+            "  day {}: level {}, strength {}, the eleven's grade {:.1f} and level {:.1f}, {} wins of {}, "
+            "{} GP\n",
+            day, week.level(), week.strength(), eleven.grade, eleven.level, week.figures().matches.wins,
+            week.figures().matches.matches, week.gp());
     }
     print(targets, weekFigures(week.figures()));
     clubs.developed = week.side();

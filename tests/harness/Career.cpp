@@ -34,6 +34,8 @@ constexpr std::int64_t kStart = 1'767'607'200;
 constexpr int kMatchSeconds = 450;
 constexpr int kMatchesADay = kHour / kMatchSeconds;
 constexpr int kScoutPack = 10000;
+/// Whenever it is ready again, after an advert.
+constexpr int kFreePack = 10004;
 constexpr int kChallengeArea = 11;
 constexpr int kStarters = 11;
 /// What a newcomer keeps in hand for the grade-ups of the next day.
@@ -43,9 +45,12 @@ constexpr int kSPKeptBack = 5000;
 constexpr double kAbout = 8;
 constexpr int kNever = 99;
 
-/// Where the game's sides are built: the texts, the tables and the scene's random numbers.
+/// Where the game's sides are built: the texts, the tables and the scene's random numbers, which are seeded
+/// so that a run plays the same matches every time.
 void needScene() {
     static Stage stage;
+    static const bool seeded = (stage.scene().random().reseed(1), true);
+    (void)seeded;
 }
 
 /// A reply's row as the game keeps it.
@@ -138,11 +143,11 @@ void Career::playDay() {
     develop();
     bool ranOut = false;
     for (int match = 0; match < kMatchesADay; ++match) {
+        spend(BuyPlayerCard, {{"ItemID", kFreePack}, {"ItemCount", 1}});
         const Outcome outcome = playSomething(match);
         if (outcome == Outcome::OutOfPoints) {
             ranOut = true;
-            if (m_player.call(UsingMatchPoints) == kOk && playSomething(match) == Outcome::Played) continue;
-            break;
+            if (!drinkUp() || playSomething(match) != Outcome::Played) break;
         }
     }
     m_figures.daysOutOfMatchPoints += ranOut;
@@ -150,6 +155,16 @@ void Career::playDay() {
     develop();
     m_figures.spHad = sp() + m_figures.spSpent;
     m_server.skip(kDay - kHour);
+}
+
+/// Once a day a drink, bought with GP if there is none in the bag, keeps the club playing.
+bool Career::drinkUp() {
+    constexpr int kEnergyDrink = 40005;
+    if (m_drankOnDay == m_day) return false;
+    m_drankOnDay = m_day;
+    if (m_player.call(UsingMatchPoints) == kOk) return true;
+    return m_player.call(BuyETC, {{"ItemID", kEnergyDrink}, {"ItemCount", 1}}) == kOk &&
+           m_player.call(UsingMatchPoints) == kOk;
 }
 
 Side Career::side() {
@@ -164,6 +179,21 @@ int Career::strength() {
     int strength = 0;
     m_server.edit(m_player.clubId, [&](Club& club) { strength = club.strength(); });
     return strength;
+}
+
+CardsOfTheEleven Career::eleven() {
+    CardsOfTheEleven eleven;
+    m_server.edit(m_player.clubId, [&](Club& club) {
+        const std::vector<Card> squad = club.squad();
+        const auto starters = squad | std::views::take(kStarters);
+        for (const Card& card : starters) {
+            eleven.level += card.level;
+            eleven.grade += card.grade();
+        }
+        eleven.level /= std::max<double>(1, std::ranges::distance(starters));
+        eleven.grade /= std::max<double>(1, std::ranges::distance(starters));
+    });
+    return eleven;
 }
 
 int Career::gp() {
@@ -201,41 +231,51 @@ void Career::develop() {
     fieldTheBest();
 }
 
-/// The starter nearest his next grade takes every reserve that the SP pays for.
+/// One card, the starter nearest his next grade when the first is chosen, takes every reserve that the SP
+/// pays for.
 void Career::raiseGrade() {
-    int target = 0;
     int grade = 0;
     std::vector<int> materials;
     int budget = sp();
     m_server.edit(m_player.clubId, [&](Club& club) {
-        int fewestToGo = std::numeric_limits<int>::max();
-        for (const Card& card : club.squad() | std::views::take(kStarters)) {
-            const int toGo = OzmGlobal::m_gradeExp[card.grade()] - card.gradeExp;
-            if (card.type == eOzmCardType::Normal && OzmGlobal::m_gradeExp[card.grade()] > 0 &&
-                toGo < fewestToGo) {
-                fewestToGo = toGo;
-                target = card.id;
-                grade = card.grade();
+        const auto canRise = [](const Card& card) {
+            return card.type == eOzmCardType::Normal && OzmGlobal::m_gradeExp[card.grade()] > 0;
+        };
+        const std::vector<Card> cards = club.cards();
+        const auto target = std::ranges::find(cards, m_gradeTarget, &Card::id);
+        if (target == cards.end() || !canRise(*target)) {
+            int fewestToGo = std::numeric_limits<int>::max();
+            m_gradeTarget = 0;
+            for (const Card& card : club.squad() | std::views::take(kStarters)) {
+                const int toGo = OzmGlobal::m_gradeExp[card.grade()] - card.gradeExp;
+                if (canRise(card) && toGo < fewestToGo) {
+                    fewestToGo = toGo;
+                    m_gradeTarget = card.id;
+                }
             }
         }
-        for (const Card& card : club.cards()) {
+        for (const Card& card : cards) {
+            if (card.id == m_gradeTarget) grade = card.grade();
+        }
+        for (const Card& card : cards) {
             const int price = OzmGlobal::addupPrice({card.grade(), card.enhance, card.level});
-            if (!card.isReserve() || card.locked || card.wearsEquipment() || !card.isPlayer() ||
-                card.type != eOzmCardType::Normal || price > budget ||
+            if (card.id == m_gradeTarget || !card.isReserve() || card.locked || card.wearsEquipment() ||
+                !card.isPlayer() || card.type != eOzmCardType::Normal || price > budget ||
                 std::ssize(materials) == OzmGlobal::kMaxMaterials)
                 continue;
             budget -= price;
             materials.push_back(card.id);
         }
     });
-    if (target == 0 || materials.empty()) return;
+    if (m_gradeTarget == 0 || materials.empty()) return;
 
-    Data data{{"TargetPlayerID", target}, {"AddupCount", static_cast<int>(materials.size())}};
+    Data data{{"TargetPlayerID", m_gradeTarget}, {"AddupCount", static_cast<int>(materials.size())}};
     for (int i = 0; const int material : materials)
         data.emplace_back(formatText("AddupPlayerID{0}", i++), material);
     if (!spend(Addup, data)) return;
     m_server.edit(m_player.clubId, [&](Club& club) {
-        if (club.card(target).grade() > grade && !m_figures.firstGradeDay) m_figures.firstGradeDay = m_day;
+        if (club.card(m_gradeTarget).grade() > grade && !m_figures.firstGradeDay)
+            m_figures.firstGradeDay = m_day;
     });
 }
 

@@ -68,6 +68,12 @@ struct CareerFigures {
     Tally matches;
 };
 
+/// The average level and grade of the starters.
+struct CardsOfTheEleven {
+    double level = 0;
+    double grade = 0;
+};
+
 class Career {
 public:
     /// A club founded with that starter deck, on a server of its own whose clock moves only when it is told.
@@ -82,6 +88,7 @@ public:
     int day() const { return m_day; }
     int level();
     int strength();
+    CardsOfTheEleven eleven();
     int gp();
     const CareerFigures& figures() const { return m_figures; }
 
@@ -89,6 +96,7 @@ private:
     enum class Outcome { Played, OutOfPoints, Refused };
 
     void takeWhatWaits();
+    bool drinkUp();
     void develop();
     void raiseGrade();
     void fieldTheBest();
@@ -106,6 +114,9 @@ private:
     CareerFigures m_figures;
     int m_day = 0;
     int m_arcadeStage = 0;
+    int m_drankOnDay = 0;
+    /// The card whose grade the club raises.
+    int m_gradeTarget = 0;
     int m_seed = 0;
 };
 

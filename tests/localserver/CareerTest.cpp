@@ -23,7 +23,7 @@ void print(bench::Targets& targets, const std::vector<Figure>& figures) {
     for (const Figure& figure : figures) targets.within(figure.name, figure.value, figure.low, figure.high);
 }
 
-TEST(Career, AnHourADayReachesTheLeagueAndTheRankingInAWeekAndTheChallengeInAMonth) {
+TEST(Career, AWeekAnHourADayMeetsItsTargetsAndAMonthReachesTheChallenge) {
     Career career;
     bench::Targets targets;
     std::vector<int> strengthByWeek;
@@ -35,11 +35,13 @@ TEST(Career, AnHourADayReachesTheLeagueAndTheRankingInAWeekAndTheChallengeInAMon
         if (day % kWeek == 1) strengthByWeek.push_back(career.strength());
         if (day != kWeek) continue;
 
-        print(targets, weekFigures(career.figures()));
+        const std::vector<Figure> week = weekFigures(career.figures());
+        print(targets, week);
+        for (const Figure& figure : week)
+            EXPECT_TRUE(figure.value >= figure.low && figure.value <= figure.high) << figure.name;
         Contenders clubs{.developed = career.side()};
         for (int deck = 1; deck <= kDecks; ++deck) clubs.undeveloped.push_back(Career(deck).side());
         print(targets, ladderFigures(clubs, kMatchesARow));
-        EXPECT_TRUE(career.figures().leagueDay && career.figures().rankingDay);
     }
     EXPECT_TRUE(career.figures().challengeDay);
     EXPECT_EQ(std::ranges::adjacent_find(strengthByWeek, std::greater_equal()), strengthByWeek.end())
