@@ -14,10 +14,11 @@ TEST_F(ClubTest, PointsReturnByTheClock) {
     EXPECT_EQ(info(ClubColumn::MatchPointCool), 0);
     withClub([](Club& club) { club.spend(Points::Match, 10); });
 
-    server.skip(2 * kMinute + 15);
+    // A match point returns every five minutes.
+    server.skip(2 * 5 * kMinute + 75);
     withClub([](Club& club) { club.spend(Points::Match, 1); });
     EXPECT_EQ(info(ClubColumn::MatchPoint), full - 9);
-    EXPECT_EQ(info(ClubColumn::MatchPointCool), 45) << "spending does not restart the running clock";
+    EXPECT_EQ(info(ClubColumn::MatchPointCool), 225) << "spending does not restart the running clock";
 
     server.skip(30 * kDay);
     EXPECT_EQ(info(ClubColumn::MatchPoint), full);

@@ -11,11 +11,25 @@ TOP_FACILITY_LEVEL = 120
 TOP_ASSOCIATION_LEVEL = 11
 TOP_BUILDING_LEVEL = 60
 STAGES = 50
+FIRST_EVENING_LEVEL = 5
 
-# The opponents' level at the first and the last stage of each arcade step; the last pair is the event.
-ARCADE_LEVELS = [(9, 18), (19, 37), (38, 56), (57, 75), (76, 95), (96, 125), (126, 170), (5, 70)]
+# The opponents' levels along each arcade step, as bands: (first stage, level there, level at the band's end).
+# Below level 50 a level counts only through the grade of the cards it brings (9: C, 28: B, 48: A), so the
+# first steps climb grade by grade; from 50 on, every level adds a point to each ability. A step starts a
+# little above the end of the one before, also because its opponents' condition is higher (see the arcade's
+# club in the game). The last row is the event. See bench/balance.
+ARCADE_BANDS = [
+    [(0, 9, 27), (4, 28, 47), (28, 48, 49)],
+    [(0, 49, 49), (20, 50, 62)],
+    [(0, 62, 80)],
+    [(0, 81, 100)],
+    [(0, 101, 125)],
+    [(0, 126, 150)],
+    [(0, 151, 180)],
+    [(0, 5, 70)],
+]
 # Only the very first stage is lower: against level 1 a club plays with the beginner's bonus, and below level 9
-# the opponents' cards are of grade 1, which a starter deck beats almost every time. See bench/balance.
+# the opponents' cards are of grade 1, which a starter deck beats almost every time.
 OPENING_LEVEL = 1
 # What each association building costs, relative to the others.
 BUILDING_COSTS = [5, 4, 3, 3, 4]
@@ -35,15 +49,18 @@ def round_to(step, value):
 
 def player_levels():
     for level in range(1, TOP_PLAYER_LEVEL + 2):
-        exp = round_to(10, 15 + 6 * level + level**2 / 30)
+        # The first levels come with the first wins, and the later ones half as fast as before.
+        exp = round_to(10, 15 + 6 * level + level**2 / 30) if level <= 3 else round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
         yield level, exp, exp * 3 // 2
 
 
 def club_levels():
     for level in range(1, TOP_CLUB_LEVEL + 2):
-        match_points = 59 + level
+        # Few, so that an hour a day in the league and the world ranking runs short; a level-up refills them.
+        match_points = 25 + level // 2
         condition_seconds = 120 - level * 3 // 5
-        exp = round_to(5, 20 + 10 * level + level**2 / 5)
+        # The first levels come within the first evening, and then about one a day.
+        exp = round_to(5, 20 + 10 * level + level**2 / 5) if level <= FIRST_EVENING_LEVEL else round_to(5, 480 + 15 * level)
         facility_limit = min(TOP_FACILITY_LEVEL, 1 + level * 6 // 5)
         yield level, match_points, condition_seconds, "Null", exp, facility_limit
 
@@ -53,12 +70,17 @@ def facilities():
         yield level, 100 * level, round_to(500, 2000 * level**1.3), round_to(30, 60 * level**1.5)
 
 
+def band_level(bands, stage):
+    first, low, high = [band for band in bands if band[0] <= stage][-1]
+    following = [band[0] for band in bands if band[0] > stage]
+    last = (following[0] if following else STAGES) - 1
+    return low + (high - low) * (stage - first) // max(1, last - first)
+
+
 def arcade(players):
-    for step, (first, last) in enumerate(ARCADE_LEVELS, 1):
+    for step, bands in enumerate(ARCADE_BANDS, 1):
         for stage in range(STAGES):
-            level = first + (last - first) * stage // (STAGES - 1)
-            if (step, stage) == (1, 0):
-                level = OPENING_LEVEL
+            level = OPENING_LEVEL if (step, stage) == (1, 0) else band_level(bands, stage)
             yield step * 1000 + stage, players[stage].name, level, 0, 0
 
 

@@ -9,7 +9,8 @@ namespace ozm::local {
 namespace {
 
 constexpr int kMaxConditionPoints = 100;
-constexpr int kSecondsPerMatchPoint = kMinute;
+/// An hour's play costs more than returns in that hour, once the league and the world ranking are open.
+constexpr int kSecondsPerMatchPoint = 5 * kMinute;
 
 ClubColumn columnOf(Currency currency) {
     return columnAfter(ClubColumn::GP, static_cast<int>(currency));
