@@ -94,6 +94,19 @@ TEST_F(NeighbourTest, DroppedAndBrokenRequestsLeaveTheServerServing) {
     EXPECT_LT(answerTime(), kPromptly);
 }
 
+TEST_F(NeighbourTest, AClientThatWaitsToSendItsBodyIsToldToGoOn) {
+    const std::string whole = player.request(scriptName(MyClubInfo), player.form(MyClubInfo, ""));
+    const std::size_t head = whole.find("\r\n\r\n");
+    RawConnection connection = connect("");
+    connection.send(whole.substr(0, head) + "\r\nExpect: 100-continue\r\n\r\n");
+    std::this_thread::sleep_for(200ms);
+    connection.send(whole.substr(head + 4));
+    const std::optional<std::string> answer = connection.receiveAll(kCutBy);
+    ASSERT_TRUE(answer);
+    EXPECT_THAT(*answer, testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK"));
+    EXPECT_THAT(*answer, testing::HasSubstr("\"ResultNumber\":0"));
+}
+
 TEST_F(NeighbourTest, LogInsArePacedPerAddress) {
     int accepted = 0;
     for (int i = 0; i < 60; ++i) {
