@@ -50,7 +50,7 @@ def round_to(step, value):
 def player_levels():
     for level in range(1, TOP_PLAYER_LEVEL + 2):
         # The first levels come with the first wins, and the later ones half as fast as before.
-        exp = round_to(10, 15 + 6 * level + level**2 / 30) if level <= 3 else round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
+        exp = 10 if level <= 3 else round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
         yield level, exp, exp * 3 // 2
 
 

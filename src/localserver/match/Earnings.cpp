@@ -12,7 +12,8 @@ namespace {
 
 // A win's earnings for each match point that it cost.
 constexpr int kClubExpPerPoint = 10;
-constexpr int kPlayerExpPerPoint = 6;
+/// Half as much as once: a week of an hour a day raises the eleven by some six levels, not twelve.
+constexpr int kPlayerExpPerPoint = 3;
 constexpr int kSPStep = 100;
 
 constexpr double kGainPerOpponentLevel = 0.02;
