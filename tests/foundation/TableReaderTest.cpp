@@ -66,6 +66,22 @@ TEST_F(Tables, ReportWhatTheyCannotUseAndLoadTheRest) {
     EXPECT_EQ(tables.GetPlayer(10001).iID, 0);
 }
 
+TEST_F(Tables, ReadACutRowAsZerosAndSayWhereItIs) {
+    writeFile("Item.txt",
+              "// note\n"
+              "ID\tNote\tType\tKeyType\tKeyName\tKeyDes1\tKeyDes2\tShopCategory\tShopIndex\tKeyPay\tPrice\n"
+              "7\tbag\t21\tgp\tname\td1\t\t2\t3\tGP\t500\n"
+              "8\tlast cell empty\t21\tgp\tname\td1\t\t2\t3\tGP\t\n"
+              "9\tcut\t21\tgp\tname\td1\t\t2\t3\tGP\n");
+    const GameTables tables = loadTables();
+
+    EXPECT_THAT(errors, Contains(HasSubstr("Item.txt:5: the row has 10 of the header's 11 cells (9 cut)")));
+    EXPECT_THAT(errors, Not(Contains(AnyOf(HasSubstr("Item.txt:3"), HasSubstr("Item.txt:4")))));
+    EXPECT_EQ(std::tie(tables.GetItem(7).iPrice, tables.GetItem(8).iPrice, tables.GetItem(9).iPrice),
+              std::tuple(500, 0, 0));
+    EXPECT_EQ(tables.GetItem(9).iType, 21);
+}
+
 TEST_F(Tables, NamePlayersNationsAndPositionsByText) {
     writeTable("String_TQRX", "nation|3|브라질|Brazil\nnation|5||Peru\nnation|7||Peru");
     std::string rows = "70|Hero|0|Brazil|9|180|75|24|df|1|2|3|4|5|6|7|8|2\n";

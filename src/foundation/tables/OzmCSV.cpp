@@ -46,12 +46,12 @@ bool OzmCSV::openText(std::string text, bool skipHeader) {
 }
 
 void OzmCSV::Close() {
-    m_fieldCount = 0;
+    m_fieldCount = m_cellCount = 0;
     m_position.reset();
 }
 
 bool OzmCSV::ReadLine() {
-    m_fieldCount = 0;
+    m_fieldCount = m_cellCount = 0;
     while (m_position && *m_position < m_csvData.size()) {
         std::string_view line = nextLine();
         line.remove_prefix(std::min(line.find_first_not_of(bTab ? " " : " \t"), line.size()));
@@ -72,6 +72,7 @@ std::string_view OzmCSV::nextLine() {
 }
 
 void OzmCSV::splitFields(std::string_view line) {
+    bool endsWithSeparator = false;
     while (!line.empty()) {
         if (m_fieldCount == std::ssize(m_fields)) m_fields.emplace_back();
         std::string& field = m_fields[m_fieldCount++];
@@ -79,8 +80,10 @@ void OzmCSV::splitFields(std::string_view line) {
         takeQuoted(line, field);
         const std::size_t end = std::min(line.find(bTab ? '\t' : ','), line.size());
         field += line.substr(0, end);
+        endsWithSeparator = end + 1 == line.size();
         line.remove_prefix(std::min(end + 1, line.size()));
     }
+    m_cellCount = m_fieldCount + (endsWithSeparator ? 1 : 0);
 }
 
 std::string_view OzmCSV::rawField(int index) const {

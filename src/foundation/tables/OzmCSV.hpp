@@ -22,6 +22,8 @@ public:
     /// Moves on to the next data line, if there is one.
     bool ReadLine();
     int FieldCount() const { return m_fieldCount; }
+    /// The current line's cells: its fields, and the empty one after a separator at its end.
+    int cellCount() const { return m_cellCount; }
     /// The current line's place in the text, from 1.
     int lineNumber() const { return m_lineNumber; }
 
@@ -41,6 +43,7 @@ private:
     std::vector<std::string> m_fields;      ///< Reused from line to line.
     std::string m_csvData;
     int m_fieldCount = 0;
+    int m_cellCount = 0;
     int m_lineNumber = 0;
     bool bTab;
 };

@@ -39,14 +39,21 @@ void TableSource::forEachRow(std::string_view name, const RowTaker& take) const 
             Utils::LogError(kTag, formatText("Not Found File ... : {0}", name));
             continue;
         }
+        const std::string shownName = file.lexically_relative(m_folder).string();
+        const auto report = [&](const OzmCSV& row, std::string_view fault) {
+            Utils::LogError(kTag, formatText("{0}:{1}: {2} ({3} {4})", shownName, row.lineNumber(), fault,
+                                             row.GetField(0), row.GetField(1)));
+        };
         OzmCSV reader(/*bUseTab=*/true);
-        reader.openText(std::move(*text), /*skipHeader=*/true);
+        reader.openText(std::move(*text), /*skipHeader=*/false);
+        const int headerCells = reader.ReadLine() ? reader.cellCount() : 0;
         while (reader.ReadLine()) {
-            const std::string_view fault = take(reader);
-            if (fault.empty()) continue;
-            const std::string shownName = file.lexically_relative(m_folder).string();
-            Utils::LogError(kTag, formatText("{0}:{1}: {2} ({3} {4})", shownName, reader.lineNumber(), fault,
-                                             reader.GetField(0), reader.GetField(1)));
+            // A cut row still reads, its missing cells as zeros, but a damaged install should show.
+            if (reader.cellCount() < headerCells) {
+                report(reader, formatText("the row has {0} of the header's {1} cells", reader.cellCount(),
+                                          headerCells));
+            }
+            if (const std::string_view fault = take(reader); !fault.empty()) report(reader, fault);
         }
     }
 }
