@@ -9,6 +9,8 @@
 namespace ozm {
 namespace {
 
+using testing::HasSubstr;
+
 class Arcade : public MatchJourney {
 protected:
     void enter() {
@@ -110,6 +112,24 @@ TEST_F(Arcade, TheWeekendHasAnEventTabWithOneMissionAStage) {
     tap("missions/0/btnReward");
     waitFor("stages/1");
     shot("arcade-event");
+}
+
+TEST_F(Arcade, TheEventTabClosesWhenItsTimeRunsOut) {
+    local::Time now = 0;
+    server().edit([&](local::World& world) { now = world.now; });
+    skip(local::Calendar::startOfSeason(local::Calendar::season(now) + 1) - now - 20);
+    logInAgain();
+    dismissPopups();
+    enter();
+    tap("tabs/btnTab8");
+    tap("stages/0");
+    EXPECT_THAT(textOf("tabs/btnTab8/lblCool"), HasSubstr("s"));
+
+    wait(25);
+    EXPECT_FALSE(shows("tabs/btnTab8"));
+    EXPECT_THAT(textOf("opponent"), HasSubstr("Step 1"));
+    kickOff();
+    waitUntil([&] { return isOn(eOzmPanel::LivePrevious); });
 }
 
 }  // namespace

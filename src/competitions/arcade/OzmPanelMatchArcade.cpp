@@ -56,24 +56,34 @@ void OzmPanelMatchArcade::onEnable() {
 void OzmPanelMatchArcade::SetArcadeData(int nArcadeEventCool, const CArcadeList& list) {
     m_list = list;
     unlockTabs();
-    m_btnTabs->tab(kEventTab).setActive(nArcadeEventCool > 0);
-    if (nArcadeEventCool <= 0 && m_eCurTab == kEventTab) {
-        m_eCurTab = m_curSelected = 0;
-        AutoPlay::SetAutoEnable(false);
+    stopRoutine(kCountdownRoutine);
+    if (nArcadeEventCool > 0) {
+        m_btnTabs->tab(kEventTab).setActive(true);
+        startRoutine(kCountdownRoutine, StartCoolTime(static_cast<float>(nArcadeEventCool)));
+    } else {
+        closeEventTab();
     }
     drawTab();
-
-    stopRoutine(kCountdownRoutine);
-    startRoutine(kCountdownRoutine, StartCoolTime(static_cast<float>(nArcadeEventCool)));
     RestartAutoMatch();
 }
 
 Routine OzmPanelMatchArcade::StartCoolTime(float seconds) {
-    float endTime = scene().time() + seconds;
-    while (endTime > 0) {
-        m_lblCool->setText(OzmGlobal::MakeRemainTimeFormat(endTime));
+    const float endTime = scene().time() + seconds;
+    while (scene().time() < endTime) {
+        float shownEnd = endTime;
+        m_lblCool->setText(OzmGlobal::MakeRemainTimeFormat(shownEnd));
         co_await nextFrame();
     }
+    // The server plays no event stage after this; the next info reply confirms it.
+    closeEventTab();
+    drawTab();
+}
+
+void OzmPanelMatchArcade::closeEventTab() {
+    m_btnTabs->tab(kEventTab).setActive(false);
+    if (m_eCurTab != kEventTab) return;
+    m_eCurTab = m_curSelected = 0;
+    AutoPlay::SetAutoEnable(false);
 }
 
 int OzmPanelMatchArcade::progressOf(int tab, int stage) const {

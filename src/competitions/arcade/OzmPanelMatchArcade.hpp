@@ -37,7 +37,10 @@ private:
     void drawTab();
     int progressOf(int tab, int stage) const;
     int selectedStageId() const;
+    /// Shows the time left in the event, and closes its tab when it is up.
     Routine StartCoolTime(float seconds);
+    /// Hides the event tab, and leaves it for the first step if it was the current one.
+    void closeEventTab();
 
     Routine BeginAutoProcess();
     /// Uses recovery items as far as they are needed and allowed.
