@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <deque>
 #include <vector>
 
 #include "common/Readings.hpp"
@@ -17,48 +18,70 @@ namespace ozm {
 namespace {
 
 constexpr PixelSize kFrame{1280, 720};
-/// Drawing every frame of a match would take as long as the match.
-constexpr int kFramesPerPicture = 15;
-constexpr int kPicturesPerSpell = 8;
+/// Two seconds of play.
+constexpr std::size_t kFramesPerSpell = 2 * 60;
 
-/// A whole match. "Own CPU" is a frame's logic, layout and posing, without the graphics driver.
+/// The slowest run of frames of a given length, as each frame comes.
+class SlowestSpell {
+public:
+    explicit SlowestSpell(std::size_t frames) : m_frames(frames) {}
+
+    void add(double milliseconds) {
+        m_spell.push_back(milliseconds);
+        m_sum += milliseconds;
+        if (m_spell.size() > m_frames) {
+            m_sum -= m_spell.front();
+            m_spell.pop_front();
+        }
+        if (m_spell.size() == m_frames) m_slowest = std::max(m_slowest, m_sum);
+    }
+    double milliseconds() const { return m_slowest; }
+
+private:
+    std::size_t m_frames;
+    std::deque<double> m_spell;
+    double m_sum = 0;
+    double m_slowest = 0;
+};
+
+/// A whole match, every frame drawn and timed as the player's screen would. "Own CPU" is a frame's logic,
+/// layout and posing, without the graphics driver.
 void wholeMatch(benchmark::State& state, std::string_view name, eLiveCamMode camera) {
     const Window window(WindowKind::Offscreen, kFrame);
     Renderer renderer;
     BroadcastRig rig(1);
     rig.state().SetCurCamera(camera);
     const auto draw = [&] {
-        rig.stage.step();
         renderer.draw(rig.stage.drawList(), kFrame);
         glFinish();
     };
+    rig.stage.step();
     draw();
 
     double own = 0;
     double all = 0;
-    double spell = 0;
-    double slowestSpell = 0;
-    int pictures = 0;
+    SlowestSpell slowest(kFramesPerSpell);
+    int frames = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        for (; !rig.state().m_bEndMatch; ++pictures) {
-            for (int frame = 2; frame < kFramesPerPicture; ++frame) rig.stage.step();
-            own += bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
-                rig.stage.step();
-                benchmark::DoNotOptimize(rig.stage.drawList());
-                benchmark::DoNotOptimize(rig.state().object().get<three::World>()->film(16.0f / 9));
+        for (; !rig.state().m_bEndMatch; ++frames) {
+            const double frame = bench::timed(CLOCK_MONOTONIC, [&] {
+                own += bench::timed(CLOCK_THREAD_CPUTIME_ID, [&] {
+                    rig.stage.step();
+                    benchmark::DoNotOptimize(rig.stage.drawList());
+                    benchmark::DoNotOptimize(rig.state().object().get<three::World>()->film(16.0f / 9));
+                });
+                draw();
             });
-            const double drawn = bench::timed(CLOCK_MONOTONIC, draw);
-            all += drawn;
-            spell = (pictures % kPicturesPerSpell ? spell : 0) + drawn;
-            slowestSpell = std::max(slowestSpell, spell);
+            all += frame;
+            slowest.add(frame);
         }
     }
     bench::Targets& targets = bench::targets();
     targets.heading(fmt::format("the broadcast of a whole match at 1280 by 720, {}", name));
-    targets.atMost("own CPU a frame, ms", own / pictures, 2);
-    targets.atLeast("frames a second", 1000 * pictures / all, 30);
-    targets.atLeast("frames a second in the slowest two seconds", 1000 * kPicturesPerSpell / slowestSpell,
-                    30);
+    targets.atMost("own CPU a frame, ms", own / frames, 2);
+    targets.atLeast("frames a second", 1000 * frames / all, 30);
+    targets.atLeast("frames a second in the slowest two seconds",
+                    1000 * static_cast<double>(kFramesPerSpell) / slowest.milliseconds(), 30);
     targets.atMost("resident, MB", bench::residentMegabytes(), bench::kMostResident);
 }
 
