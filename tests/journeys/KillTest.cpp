@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <ctime>
 #include <fstream>
@@ -28,7 +29,7 @@ protected:
     }
 
     /// Kills it that long after it has answered that many commands. Yields the shuffles that it had seen
-    /// paid.
+    /// paid. A game that ends before that, or otherwise than by the kill, fails the test.
     int playAndKill(int answers, std::chrono::microseconds delay) {
         const std::filesystem::path folder = options.game.dataFolder;
         std::ofstream script(folder / "script.txt");
@@ -36,22 +37,28 @@ protected:
         for (int i = 0; i < kShuffles; ++i) script << "wait 1.1\ntap OzmCtrlPopupShuffle/btnShuffle\n";
         script.close();
 
+        // The shell gives way to the game, so that the game's end is what closing the pipe reports.
         const std::string command =
             formatText("echo $$; exec '{0}' --data '{1}' < '{1}/script.txt'",
                        (Resources::programFolder() / "ozm-drive").string(), folder.string());
-        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
         std::array<char, 512> line{};
         const auto readLine = [&] { return std::fgets(line.data(), line.size(), output.get()) != nullptr; };
         const pid_t process = readLine() ? std::stoi(line.data()) : throw std::runtime_error("no shell");
 
-        for (int answered = 0;; ++answered) {
+        int answered = 0;
+        for (;; ++answered) {
             if (answered == answers) {
                 std::this_thread::sleep_for(delay);
                 kill(process, SIGKILL);
             }
-            if (!readLine()) return std::max(answered - kOpeningCommands, 0) / 2;
+            if (!readLine()) break;
             EXPECT_STREQ(line.data(), "ok\n");
         }
+        const int status = pclose(output.release());
+        EXPECT_GE(answered, answers) << "the game ended before its kill point";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        return std::max(answered - kOpeningCommands, 0) / 2;
     }
 };
 
