@@ -149,11 +149,17 @@ TEST_F(Cups, ATournamentFromTheEntryToThePrize) {
     give(local::kItemSP, 2000);
     skipTo(0, 120 * kMinute);
     enter(eOzmPanel::MatchTournament, "btnMatch4");
-    const int before = OzmClubManager::inst().GetSP();
+    const OzmClubManager& club = OzmClubManager::inst();
+    const int before = club.GetSP();
+    const int matchPoints = club.GetClubMatchPoint();
     tap("tournament0/btnApply");
+    EXPECT_EQ(textOf("OzmCtrlPopupMsg/lblContent"),
+              "Entering costs 2,000 SP and 10 match points.\nEnter the tournament?");
+    shot("tournament-entry");
     tap("btnYes");
     waitFor("Entry confirmed");
-    EXPECT_EQ(OzmClubManager::inst().GetSP(), before - 2000);
+    EXPECT_EQ(std::tuple(club.GetSP(), club.GetClubMatchPoint()),
+              std::tuple(before - 2000, matchPoints - 10));
     EXPECT_FALSE(canTap("tournament0/btnApply") || canTap("tournament1/btnApply"));
     server().sql("UPDATE tournament_entry SET Strength = 100000");
 

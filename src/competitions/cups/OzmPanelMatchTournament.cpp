@@ -103,10 +103,14 @@ void OzmPanelMatchTournament::OnClickJoin(eOzmTournamentType type) {
         return OzmCtrlManager::ActivePopup(PopupHandle::NotEnoughSP, nullptr, ePopupType::Confirm,
                                            localText("popupMsg", "notEnoughSP"));
     }
+    // The server plays the rounds itself: the box asks to enter, and names the fee and the match points it
+    // takes.
+    const int clubs = type == eOzmTournamentType::Tournament512 ? 512 : 1024;
     OzmCtrlManager::ActivePopup(
-        kJoinHandle, &object(), ePopupType::KickOff,
-        localText("popupMsg", "startMatch", toInt(eOzmMatchPointDecrement::Tournament),
-                  toInt(eOzmMatchConditionDecrement::Tournament)));
+        kJoinHandle, &object(), ePopupType::Func,
+        localText("tour", "entry", OzmGlobal::MakeNumFormat(OzmGlobal::m_tournamentSP.at(toInt(type))),
+                  toInt(eOzmMatchPointDecrement::Tournament)),
+        localText("tour", formatText("name{0}", toInt(type))), formatText("club/cup{0}", clubs));
 }
 
 void OzmPanelMatchTournament::OnPopupOK() {
