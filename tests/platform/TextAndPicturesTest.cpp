@@ -84,6 +84,13 @@ TEST(PictureLibrary, SvgIsSharedAndStretchedAndBrokenSvgIsRefused) {
     EXPECT_EQ(picture, pictures.fromSvg(svg));
     EXPECT_EQ(picture->rasterise(2, 2).pixels, (std::vector<std::uint32_t>{0xFFFF0000, 0, 0xFFFF0000, 0}));
     EXPECT_FALSE(pictures.fromSvg("<svg"));
+
+    const PicturePtr text = pictures.fromSvgText(svg);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->naturalSize(), picture->naturalSize());
+    for (const int side : {2, 5})
+        EXPECT_EQ(text->rasterise(side, side).pixels, picture->rasterise(side, side).pixels);
+    EXPECT_FALSE(pictures.fromSvgText("<svg"));
 }
 
 TEST(PictureLibrary, DecodesPngWithinItsLimit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/toolkit/drawing/Pictures.hpp"
@@ -8,6 +9,8 @@
 namespace ozm {
 
 PicturePtr makeSvgPicture(std::string_view svg);
+/// Keeps the text alone, which is far smaller than the parsed document, and parses it for each rasterisation.
+PicturePtr makeSvgTextPicture(std::string svg);
 /// A white icon of the Material Icons font, by its name there.
 PicturePtr makeIconPicture(std::string_view name);
 PicturePtr makeBitmapPicture(Bitmap bitmap);

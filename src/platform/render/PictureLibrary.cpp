@@ -53,6 +53,10 @@ PicturePtr PictureLibrary::fromSvg(const std::string& svg) {
     return picture;
 }
 
+PicturePtr PictureLibrary::fromSvgText(std::string svg) {
+    return makeSvgTextPicture(std::move(svg));
+}
+
 PicturePtr PictureLibrary::fromBitmap(Bitmap bitmap) {
     return makeBitmapPicture(std::move(bitmap));
 }

@@ -13,6 +13,7 @@ class PictureLibrary : public Pictures {
 public:
     PicturePtr named(std::string_view name) override;
     PicturePtr fromSvg(const std::string& svg) override;
+    PicturePtr fromSvgText(std::string svg) override;
     PicturePtr fromBitmap(Bitmap bitmap) override;
     PicturePtr decode(std::string_view bytes, int maxSide) override;
 

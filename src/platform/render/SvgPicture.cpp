@@ -36,6 +36,22 @@ private:
     Vec2 m_size;
 };
 
+class SvgTextPicture : public Picture {
+public:
+    SvgTextPicture(std::string svg, Vec2 size) : m_svg(std::move(svg)), m_size(size) {}
+
+    Vec2 naturalSize() const override { return m_size; }
+
+    Bitmap rasterise(int width, int height) const override {
+        // It parsed when it was made, and parses alike each time.
+        return makeSvgPicture(m_svg)->rasterise(width, height);
+    }
+
+private:
+    std::string m_svg;
+    Vec2 m_size;
+};
+
 }  // namespace
 
 PicturePtr makeSvgPicture(std::string_view svg) {
@@ -46,6 +62,11 @@ PicturePtr makeSvgPicture(std::string_view svg) {
 
     const Vec2 size = sizeOf(handle.get());
     return size.x > 0 && size.y > 0 ? std::make_shared<SvgPicture>(std::move(handle), size) : nullptr;
+}
+
+PicturePtr makeSvgTextPicture(std::string svg) {
+    const PicturePtr parsed = makeSvgPicture(svg);
+    return parsed ? std::make_shared<SvgTextPicture>(std::move(svg), parsed->naturalSize()) : nullptr;
 }
 
 }  // namespace ozm

@@ -112,7 +112,8 @@ PicturePtr pictureOf(int baseId, int place, Scene& scene) {
     return PortraitCache::of(scene).find({baseId, place}, [&] {
         const sDataPlayerCustume& costume = tables.GetPlayerCustume(baseId);
         const Face face = faceOf(costume.iHairType, costume.iHairColorCode, costume.iSkinColorCode);
-        return pictures.fromSvg(filledIn(piece("picture"), choicesFor(face, baseId)));
+        // Hundreds are kept, and the parsed document is many times the size of its text.
+        return pictures.fromSvgText(filledIn(piece("picture"), choicesFor(face, baseId)));
     });
 }
 

@@ -39,6 +39,9 @@ public:
     virtual PicturePtr named(std::string_view name) = 0;
     /// Art composed at run time. The same text yields the same picture while someone holds it.
     virtual PicturePtr fromSvg(const std::string& svg) = 0;
+    /// Art composed at run time that is kept long and drawn at few sizes: it holds only its text, and
+    /// parses it again for each rasterisation.
+    virtual PicturePtr fromSvgText(std::string svg) = 0;
     virtual PicturePtr fromBitmap(Bitmap bitmap) = 0;
     /// A PNG or JPEG file from outside, refused when a side is longer than `maxSide` pixels.
     virtual PicturePtr decode(std::string_view bytes, int maxSide) = 0;
