@@ -51,6 +51,20 @@ TEST_F(Events, MissionsAreEarnedByPlayAndClaimedOnce) {
     EXPECT_EQ(mails(kMissionMail), 3);
 }
 
+TEST_F(Events, DailyMissionsAskOnlyForWhatTheClubCanPlay) {
+    const auto listed = [&](int level) {
+        setLevel(level);
+        open(eOzmPanel::Home);
+        open(eOzmPanel::Mission);
+        return std::pair(shows("missions/1004"), shows("missions/1005"));
+    };
+    EXPECT_EQ(listed(1), std::pair(false, false)) << "world ranking and league locked";
+    EXPECT_TRUE(shows("missions/1003")) << "the arcade is open";
+    shot("missions-new-club");
+    EXPECT_EQ(listed(3), std::pair(false, true));
+    EXPECT_EQ(listed(5), std::pair(true, true));
+}
+
 TEST_F(Events, TheSecondDayBringsItsRewardAndACouponServesOnce) {
     skip(local::kDay);
     logInAgain();

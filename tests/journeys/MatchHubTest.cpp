@@ -53,6 +53,23 @@ TEST_F(MatchHub, TheFirstTapDescribesAndALockedCompetitionSaysWhy) {
     shot(eOzmPanel::Match);
 }
 
+TEST_F(MatchHub, ALockSaysTheLevelThatOpensItAndOpensAtThatLevel) {
+    tap("btnMatch");
+    tap("btnMatch2");
+    EXPECT_EQ(textOf("btnMatch2/sprGuidLine"), "Opens at level 5");
+    tap("btnMatch3");
+    EXPECT_EQ(textOf("btnMatch3/sprGuidLine"), "Opens at level 3");
+    shot("hub-locked");
+
+    // Home last saw the club unplaced; it is placed as soon as it asks for its league.
+    setLevel(3);
+    waitUntilGone("btnMatch3/sprLock");
+    EXPECT_EQ(textOf("btnMatch3/sprGuidLine"), "Enter");
+    tap("btnMatch3");
+    waitUntil([&] { return isOn(eOzmPanel::MatchLumenLeague); });
+    waitFor("Group");
+}
+
 TEST_F(MatchHub, ShortPointsLeadToAnItemTheShopOrATiredSquad) {
     leavePoints(10, 10, 0);
     kickOff();

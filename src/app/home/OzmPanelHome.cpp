@@ -244,7 +244,8 @@ void OzmPanelHome::OnClickMatchInfo(Summary summary) {
     const OzmClubManager& club = OzmClubManager::inst();
     switch (summary) {
         case Summary::League:
-            if (club.IsLumenLeagueNotYet()) return toast(kNoLeagueYetMessage);
+            if (club.IsLumenLeagueNotYet() && club.GetClubLevel() < OzmGlobal::limitLvLumenLeague)
+                return toast(kNoLeagueYetMessage);
             return OzmPanelManager::SetCurPanel(eOzmPanel::MatchLumenLeague);
         case Summary::WorldRanking:
             if (club.GetClubLevel() < OzmGlobal::limitLvWorldRanking)

@@ -1,9 +1,11 @@
 #include "competitions/hub/OzmPanelMatch.hpp"
 
 #include <array>
+#include <optional>
 
 #include "platform/toolkit/NamedTween.hpp"
 #include "server/OzmClubManager.hpp"
+#include "ui/Controls.hpp"
 #include "ui/OzmPanelManager.hpp"
 #include "ui/Texts.hpp"
 
@@ -15,13 +17,20 @@ using Mode = OzmPanelMatch::eMatchIndex;
 constexpr std::array kScreens{eOzmPanel::MatchArcade,      eOzmPanel::MatchAMatch,
                               eOzmPanel::MatchWorldRaking, eOzmPanel::MatchLumenLeague,
                               eOzmPanel::MatchTournament,  eOzmPanel::MatchChallenge};
-constexpr int kWorldRankingLevel = 5;
 constexpr int kNotPlacedMessage = 64;
 
-bool isLocked(Mode mode) {
+/// The club level that would open a mode, while the club is below it.
+std::optional<int> levelThatOpens(Mode mode) {
     const OzmClubManager& club = OzmClubManager::inst();
-    return (mode == Mode::World && club.GetClubLevel() < kWorldRankingLevel) ||
-           (mode == Mode::Lumen && club.IsLumenLeagueNotYet());
+    // A club that has not been placed yet is placed by the league's first request once it has the level.
+    const int needed = mode == Mode::World                                 ? OzmGlobal::limitLvWorldRanking
+                       : mode == Mode::Lumen && club.IsLumenLeagueNotYet() ? OzmGlobal::limitLvLumenLeague
+                                                                           : 0;
+    return club.GetClubLevel() < needed ? std::optional(needed) : std::nullopt;
+}
+
+bool isLocked(Mode mode) {
+    return levelThatOpens(mode).has_value();
 }
 
 bool isBetweenSeasons(Mode mode) {
@@ -44,6 +53,13 @@ void OzmPanelMatch::OnUpdatePanel() {
         const auto mode = static_cast<Mode>(index++);
         button->find("sprLock")->setActive(isLocked(mode));
         button->find("sprGuidLine")->setActive(mode == curSelected);
+        const std::optional<int> level = levelThatOpens(mode);
+        Part(*button, "sprGuidLine/lblEnter")
+            .as<Label>()
+            .setText(level ? localText("match", "opensAt", *level) : localText("match", "enter"));
+        Part(*button, "sprGuidLine/sprEnter")
+            .as<Sprite>()
+            .setSprite(level ? "icon/lock" : "icon/chevron_right");
         button->find("newSeason")->setActive(isBetweenSeasons(mode));
     }
     m_lblContent->setText(localText("match", formatText("desc{0}", toInt(curSelected) + 1)));
@@ -63,7 +79,8 @@ void OzmPanelMatch::OnClickSelectMatch(eMatchIndex index) {
 
 void OzmPanelMatch::enter(eMatchIndex index) {
     if (isLocked(index)) {
-        return index == Mode::World ? toast("limitLv", kWorldRankingLevel) : toast(kNotPlacedMessage);
+        return index == Mode::World ? toast("limitLv", OzmGlobal::limitLvWorldRanking)
+                                    : toast(kNotPlacedMessage);
     }
     if (!isBetweenSeasons(index)) OzmPanelManager::SetCurPanel(kScreens.at(toInt(index)));
 }

@@ -111,6 +111,8 @@ inline constexpr int m_squadMaxCnt = 10;  ///< Presets that a club can keep.
 
 // Competitions. The limits are club levels.
 inline constexpr int limitLvWorldRanking = 5;
+/// From this level a club is placed in a league group on its next visit.
+inline constexpr int limitLvLumenLeague = 3;
 inline constexpr int LimitLvChallenger = 30;
 /// By difficulty tab.
 inline constexpr std::array m_arcadeDifficultyReward{30, 40, 50, 100, 200, 300, 400};

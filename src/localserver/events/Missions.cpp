@@ -1,5 +1,7 @@
 // Daily missions and achievements count what a club does; the game itself reports the beginners' missions.
 
+#include <algorithm>
+
 #include "foundation/rules/EventRules.hpp"
 #include "localserver/core/Call.hpp"
 #include "localserver/model/Mail.hpp"
@@ -22,23 +24,25 @@ constexpr const char* kTables = R"(
         PRIMARY KEY (ClubID, MissionID));
 )";
 
-/// Which deeds add to the tally that a mission's text key names.
+/// Which deeds add to the tally that a mission's text key names, and the club level from which a club can add
+/// to it at all.
 struct Tally {
     std::string_view name;
     Deed::Kind deed;
     std::optional<eOzmMatchType> matchType;
+    int openingLevel = 0;
 };
 
 constexpr std::string_view kClubLevel = "clubLevel";
 constexpr Tally kTallies[] = {
     {"match", Deed::MatchPlayed},
     {"arcadeMatch", Deed::MatchPlayed, eOzmMatchType::Arcade},
-    {"rankingMatch", Deed::MatchPlayed, eOzmMatchType::WorldRanking},
-    {"leagueMatch", Deed::MatchPlayed, eOzmMatchType::LumenLeague},
+    {"rankingMatch", Deed::MatchPlayed, eOzmMatchType::WorldRanking, OzmGlobal::limitLvWorldRanking},
+    {"leagueMatch", Deed::MatchPlayed, eOzmMatchType::LumenLeague, OzmGlobal::limitLvLumenLeague},
     {"win", Deed::MatchWon},
-    {"leagueWin", Deed::MatchWon, eOzmMatchType::LumenLeague},
+    {"leagueWin", Deed::MatchWon, eOzmMatchType::LumenLeague, OzmGlobal::limitLvLumenLeague},
     {"nationalWin", Deed::MatchWon, eOzmMatchType::AMatch},
-    {"challengeWin", Deed::MatchWon, eOzmMatchType::Challenge},
+    {"challengeWin", Deed::MatchWon, eOzmMatchType::Challenge, OzmGlobal::LimitLvChallenger},
     {"goal", Deed::GoalsScored},
     {"cleanSheet", Deed::CleanSheetKept},
     {"arcadeStage", Deed::ArcadeStageCleared},
@@ -100,12 +104,20 @@ void countDeed(Club& club, const Deed& deed) {
     }
 }
 
+/// Whether the club has the level for the competition that a mission asks for.
+bool canPlayFor(const Club& club, const sDataMission& mission) {
+    const auto tally = std::ranges::find(kTallies, mission.szDesc1, &Tally::name);
+    return tally == std::end(kTallies) || club.level() >= tally->openingLevel;
+}
+
 template <class Column>
 Rows<Column> flatList(const Club& club, MissionKind kind) {
     Rows<Column> rows;
     for (const sDataMission& mission : club.world().tables.m_mapMission) {
-        if (missionKind(mission.iID) == kind)
-            rows.emplace_back(mission.iID, progressOf(club, mission), isRewarded(club, mission.iID));
+        // A day's missions are those the club can do that day.
+        if (missionKind(mission.iID) != kind || (kind == MissionKind::Daily && !canPlayFor(club, mission)))
+            continue;
+        rows.emplace_back(mission.iID, progressOf(club, mission), isRewarded(club, mission.iID));
     }
     return rows;
 }

@@ -41,7 +41,7 @@ using Standing = LeagueGroup::Standing;
 
 constexpr auto kType = eOzmMatchType::LumenLeague;
 constexpr Tallies kTallies{&Card::leagueTotal, &Card::leagueSeason};
-constexpr int kEntryLevel = 3;
+constexpr int kEntryLevel = OzmGlobal::limitLvLumenLeague;
 constexpr int kLeastWorldGroups = 3;
 
 MatchDay today(World& world) {
