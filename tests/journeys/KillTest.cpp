@@ -35,6 +35,8 @@ protected:
         std::ofstream script(folder / "script.txt");
         script << "wait 8\ntap btnShuffle\n";
         for (int i = 0; i < kShuffles; ++i) script << "wait 1.1\ntap OzmCtrlPopupShuffle/btnShuffle\n";
+        // Game time runs faster than the clock, so without this the game could be through before the kill.
+        script << "wait 3600\n";
         script.close();
 
         // The shell gives way to the game, so that the game's end is what closing the pipe reports.
@@ -57,7 +59,9 @@ protected:
         }
         const int status = pclose(output.release());
         EXPECT_GE(answered, answers) << "the game ended before its kill point";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game ended by itself, with status " << status << " after " << answered << " answers of "
+            << answers;
         return std::max(answered - kOpeningCommands, 0) / 2;
     }
 };
