@@ -54,8 +54,8 @@ def write_names(footballers, coaches, nations):
     names += [("coach", number, name) for number, name in coaches.items()]
     names += [("flag", nation["Number"], nation["Flag"]) for nation in nations]
     tsv.write("String_Name", "Category Key KOR OTHER", ((category, key, name, name) for category, key, name in names))
-    tsv.write("String_TQRX/nations", "Category Key KOR ENG",
-              (("nation", nation["Number"], nation["Korean"], nation["English"]) for nation in nations))
+    tsv.write_texts("String_TQRX/nations", "nation",
+                    ((nation["Number"], {"KOR": nation["Korean"], "ENG": nation["English"]}) for nation in nations))
 
 
 def main():

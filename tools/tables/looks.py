@@ -76,5 +76,4 @@ def write_kits():
               ((part_id, f"kit/{sprite}", KIT_PATTERNS.index(pattern) * 100 + KIT_COLOURS.index(trim),
                 KIT_COLOURS.index(colour), f"{colour} {pattern} {trim}")
                for (sprite, colour, pattern, trim), part_id in part_ids.items()))
-    tsv.write("String_TQRX/kits", "Category Key KOR ENG",
-              (("kit", kit["ID"], "", kit["Name"]) for kit in kits if kit["Name"]))
+    tsv.write_texts("String_TQRX/kits", "kit", ((kit["ID"], {"ENG": kit["Name"]}) for kit in kits if kit["Name"]))
