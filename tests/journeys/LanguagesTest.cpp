@@ -3,6 +3,7 @@
 #include "foundation/OzmDataManager.hpp"
 #include "harness/MatchJourney.hpp"
 #include "localserver/association/Association.hpp"
+#include "localserver/model/Club.hpp"
 #include "platform/base/Format.hpp"
 
 namespace ozm {
@@ -53,12 +54,22 @@ TEST_P(Languages, TheFullestScreensAreTranslated) {
     open(MatchLumenLeague);
     EXPECT_EQ(textOf(formatText("grid/{0}/lblNation", clubId())), kUnitedKingdom.at(GetParam()));
 
+    // Each starter is a few points short of his next level, so that the result shows its level-up badge.
+    server().edit(clubId(), [](local::Club& club) {
+        for (local::Card card : club.squad()) {
+            card.levelExp = 25;
+            club.save(card);
+        }
+    });
     arrangeFriendly();
     shotOf("LivePrevious");
     startMatch(Outcome::Win);
     runToFinalWhistle();
     waitFor("btnScorer");
     shotOf("LiveResult");
+    tap("btnNext");
+    wait(1);
+    shotOf("LiveResultPlayers");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Languages, testing::Range(0, toInt(eDataString::Num)));
