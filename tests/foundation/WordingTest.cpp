@@ -84,7 +84,8 @@ TEST(Wording, LeavesNoTraceOfTheWordsThatMisled) {
         {KOR, "빨리 보기"},   {KOR, "확실한가요"}, {JPN, "進化"},          {JPN, "オフサイド罠"},
         {PTG, "visitante"},   {PTG, "uplente"},    {IDN, " game"},         {IDN, "Game "},
         {IRI, "رزرو"},        {FRA, "Jeu auto"},   {ITA, "Riserva"},       {ITA, "riserve"},
-        {ITA, "una riserva"}, {ITA, "LIVELLO +"},  {ITA, "Lega Leggende"},
+        {ITA, "una riserva"}, {ITA, "LIVELLO +"},  {ITA, "Lega Leggende"}, {KOR, "상공"},
+        {CHN, "稳健手型"},    {PTG, "SUBIU!"},
     };
     for (const sDataString& row : GameTables::shared().strings.m_mapString.rows()) {
         for (const auto& [language, word] : givenUp) {
