@@ -223,9 +223,9 @@ void Driver::drag(const Target& from, const Target& to) {
     dragTo([&] { return placeOf(to); });
 }
 
-void Driver::dragBy(const Target& from, Vec2 pixels) {
+void Driver::dragBy(const Target& from, Vec2 distance) {
     approach(from);
-    dragTo([&] { return screenPointOf(pixelOf(m_pointer, options.size) + pixels, options.size); });
+    dragTo([&] { return m_pointer + Vec2(distance.x, -distance.y); });
 }
 
 /// The end is looked up after the press, because places to drop on may show only then.

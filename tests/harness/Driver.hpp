@@ -66,8 +66,8 @@ public:
     void hover(const Target& target);
     /// Lets go at rest, so that a list does not glide on.
     void drag(const Target& from, const Target& to);
-    /// Drags by a distance in pixels, with y down.
-    void dragBy(const Target& from, Vec2 pixels);
+    /// Drags by a distance in screen units, with y down, so that it is the same at any window size.
+    void dragBy(const Target& from, Vec2 distance);
     /// Turns the wheel over a target; negative notches scroll towards the end.
     void wheel(const Target& over, float notches);
     /// Turns the wheel over the lists in sight until the target shows.

@@ -4,6 +4,7 @@
 #include "platform/base/Resources.hpp"
 #include "platform/base/Utils.hpp"
 #include "platform/device/HttpClient.hpp"
+#include "platform/render/Frame.hpp"
 #include "platform/toolkit/TextSource.hpp"
 #include "ui/ChatTicker.hpp"
 #include "ui/Controls.hpp"
@@ -536,13 +537,18 @@ TEST_F(Framework, TheWebViewFollowsLinksAndKeepsAHistory) {
     shot(eCtrl::PopupWebView);
 
     EXPECT_FALSE(canTap("btnGoBack"));
+    // Places on the page are measured from its top left corner, whatever the window.
+    const Rect page = rectOf("view");
+    const auto onPage = [&](float right, float down) {
+        return pixelOf({page.min.x + right, page.max.y - down}, options.size);
+    };
     wheel("view", -1);
     wait(1);
-    tap(Vec2(200, 150));
+    tap(onPage(200, 90));
     EXPECT_THAT(web->asked,
                 ElementsAre("http://game.example.com/TQRX/events.html", "http://game.example.com/cup.svg"))
         << "the link has scrolled away from there";
-    tap(Vec2(200, 75));
+    tap(onPage(200, 15));
     EXPECT_EQ(web->asked.back(), "http://game.example.com/TQRX/news/spring%20cup.html");
     afterBackKey();
     tap("btnGoBack");

@@ -86,7 +86,11 @@ TEST_F(Widgets, EveryRowOfTheTablesHasItsPictures) {
 
 TEST_F(Widgets, AnAssociationsPictureComesOnlyFromTheWebAndOnlyIfItIsAPicture) {
     const std::filesystem::path file = options.game.dataFolder / "crest.png";
+    // Within the sides that a downloaded picture may have, whatever the window.
+    const PixelSize window = options.size;
+    resize({640, 360});
     savePicture(file);
+    resize(window);
     const std::string png = readFile(file).value();
     auto& web = static_cast<OnePageWeb&>(scene().provide<HttpClient>(std::make_shared<OnePageWeb>()));
 
