@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -87,6 +88,16 @@ std::string numericAddress(const sockaddr_storage& peer) {
     return text;
 }
 
+std::string whyNotListening(int error, const std::string& address, int port) {
+    switch (error) {
+        case EADDRNOTAVAIL: return fmt::format("{} is not an address of this computer.", address);
+        case EADDRINUSE:
+        case EACCES: return fmt::format("Port {} is in use or not allowed.", port);
+        // Such as a link-local address without its interface, or an IPv4 address written as IPv6.
+        default: return fmt::format("Cannot listen on {}: {}.", address, std::strerror(error));
+    }
+}
+
 int listenOn(const std::string& address, int port) {
     addrinfo hints{};
     hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV | AI_PASSIVE;
@@ -104,9 +115,7 @@ int listenOn(const std::string& address, int port) {
     if (bind(listener, info->ai_addr, info->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0) {
         const int error = errno;
         close(listener);
-        if (error == EADDRNOTAVAIL)
-            throw std::runtime_error(fmt::format("{} is not an address of this computer.", address));
-        throw std::runtime_error(fmt::format("Port {} is in use or not allowed.", port));
+        throw std::runtime_error(whyNotListening(error, address, port));
     }
     return listener;
 }
