@@ -148,7 +148,7 @@ TEST_F(Presets, AreAddedUpToTenAndRenumberedWhenOneGoes) {
     EXPECT_EQ(presets.m_squadSaved, 1);
     EXPECT_EQ(presets.GetSquadAtList(1).m_mPlayer.at(502), MF2);
     for (int added = 0; added < 12; ++added) presets.AddSquad();
-    EXPECT_THAT(fileText("Squad7.inl"), EndsWith("/10/9\n"));
+    EXPECT_THAT(fileText("Squad7.inl"), EndsWith("/10/1\n")) << "an added preset is not on the server";
 }
 
 }  // namespace

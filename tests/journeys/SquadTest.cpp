@@ -2,6 +2,7 @@
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
 #include "server/OzmClubManager.hpp"
+#include "server/OzmWebServer.hpp"
 #include "squad/card/OzmCardManager.hpp"
 #include "squad/pitch/OzmCtrlField.hpp"
 #include "ui/OzmPanelManager.hpp"
@@ -199,6 +200,31 @@ TEST_F(SquadJourney, PresetsAreAddedSwitchedAndDeleted) {
     EXPECT_EQ(idOn(DMF0), back);
     EXPECT_EQ(presets().m_squadSaved, 1);
     EXPECT_EQ(savedSlotOf(back), AMF0);
+}
+
+TEST_F(SquadJourney, ANewPresetKeepsTheLineUpItWasAddedWithUntilItIsSaved) {
+    const int back = idOn(DF0);
+    drag(card(DF0), slot(DMF0));
+    tap("btnSquad");
+    tap("btnAdd");
+    tap("btnClose");
+    EXPECT_EQ(textOf("lblCurSet"), "2");
+
+    // Any reply that changes the cards rebuilds the presets.
+    OzmWebServer::inst().RequestMyPlayerList();
+    waitForReplies();
+    EXPECT_EQ(idOn(DMF0), back);
+    EXPECT_EQ(savedSlotOf(back), DF0);
+
+    logInAgain();
+    dismissPopups();
+    open(eOzmPanel::Squad);
+    EXPECT_EQ(textOf("lblCurSet"), "1") << "the server still has the first";
+    EXPECT_EQ(idOn(DF0), back);
+    tap("btnSquad");
+    tap("OzmCtrlPopupSquadList/view/1");
+    tap("btnSelect");
+    EXPECT_EQ(idOn(DMF0), back);
 }
 
 TEST_F(SquadJourney, LeavingAsksAboutUnsavedChanges) {

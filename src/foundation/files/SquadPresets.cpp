@@ -136,8 +136,10 @@ void SquadPresets::SaveSquad() const {
 
 void SquadPresets::AddSquad() {
     if (count() >= OzmGlobal::m_squadMaxCnt) return;
+    // The copy is written to the file at once, so its line-up outlives a rebuild. The server still has the
+    // saved one.
     m_lisSquadList.push_back(edited());
-    m_squadSaved = m_squadCurEdit = count() - 1;
+    m_squadCurEdit = count() - 1;
     SaveSquad();
 }
 

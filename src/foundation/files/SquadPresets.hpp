@@ -29,7 +29,7 @@ public:
     bool ReadSquad(int clubId, const sDataSquadItem& serverSquad);
     /// Writes the file of the club that was read last.
     void SaveSquad() const;
-    /// Appends a copy of the edited preset, which becomes the saved and the edited one.
+    /// Appends a copy of the edited preset, which becomes the edited one.
     void AddSquad();
     /// Renumbers the rest. When the saved preset goes, the edited one takes its part. The caller moves
     /// m_squadCurEdit.
