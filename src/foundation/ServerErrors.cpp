@@ -125,7 +125,8 @@ const std::vector<Explanation> kExplanations{
            AssociationIntroduceChange_IsNotJoinAssociation, AssociationEmblemChange_IsNotJoinAssociation,
            AssociationLeave_IsNotJoinAssociation, AssociationDonation_IsNotJoinAssociation,
            AssociationAttendance_IsNotJoinAssociation, AssociationBuildingUpgrade_IsNotJoinAssociation,
-           AssociationBuildingBuff_IsNotJoinAssociation, AssociationBuyItem_IsNotJoinAssociation}},
+           AssociationBuildingBuff_IsNotJoinAssociation, AssociationBuyItem_IsNotJoinAssociation,
+           AssociationBuildingInfo_IsNotJoinAssociation}},
     {261, {AssociationFound_IsNotClubLevelAssociationFound}},
     {262, {AssociationClose_IsNotAssociationLeader, AssociationJoinAccept_IsNotAssociationLeader,
            AssociationExpulsion_IsNotAssociationLeader, AssociationLevelUp_IsNotAssociationLeader,
@@ -144,6 +145,7 @@ const std::vector<Explanation> kExplanations{
 }  // namespace
 
 std::optional<int> serverMessageOf(eOzmServerErrorMessage error) {
+    if (resultCodeOf(error) == kBadRequest) return kBadRequest;
     for (const Explanation& explanation : kExplanations) {
         if (std::ranges::count(explanation.errors, error) > 0) return explanation.text;
     }

@@ -241,6 +241,10 @@ constexpr int resultCodeOf(eOzmServerErrorMessage error) {
     return static_cast<int>(error) % kMessageStep;
 }
 
+/// The "ResultNumber" of a request that the server could not take: one that the game would not have sent, or
+/// one made of a damaged file.
+inline constexpr int kBadRequest = 9999;
+
 /// The "ResultNumber" of a server whose storage failed. Negative codes are never shown to the player.
 inline constexpr int kDatabaseFailure = -1'000'000;
 

@@ -84,6 +84,13 @@ TEST(ShippedTexts, ExplainEveryRefusalThatIsShown) {
                     << *key;
             }
         }
+        // What the server could not take at all, such as a squad from a damaged preset file.
+        if (isNotice(message)) continue;
+        const std::optional<int> key = serverMessageOf(errorOf(message, kBadRequest));
+        ASSERT_TRUE(key.has_value()) << messageName(message);
+        const std::string rowKey = "serverMsg" + std::to_string(*key);
+        ASSERT_TRUE(strings.m_mapString.contains(rowKey));
+        EXPECT_THAT(strings.m_mapString[rowKey].szString, Each(Not(IsEmpty()))) << *key;
     }
 }
 

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "foundation/OzmDataManager.hpp"
 #include "harness/ClubJourney.hpp"
 #include "localserver/core/Call.hpp"
+#include "platform/base/Format.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "squad/card/OzmCardManager.hpp"
@@ -225,6 +228,29 @@ TEST_F(SquadJourney, ANewPresetKeepsTheLineUpItWasAddedWithUntilItIsSaved) {
     tap("OzmCtrlPopupSquadList/view/1");
     tap("btnSelect");
     EXPECT_EQ(idOn(DMF0), back);
+}
+
+TEST_F(SquadJourney, APresetEditedByHandThatBreaksTheRulesIsDroppedWhenRead) {
+    const int keeper = idOn(GK), back = idOn(DF1);
+    std::string lineup;
+    for (auto place = GK; place <= Sub6; place = static_cast<eOzmFormation>(toInt(place) + 1)) {
+        const int id = place == GK ? back : place == DF1 ? keeper : idOn(place);
+        lineup += formatText("{0},{1},", id, toInt(place));
+    }
+    const std::string preset = lineup + "=2,2,=0,0,0,0,0,0,0,0,0,";
+    std::ofstream(options.game.dataFolder / formatText("Squad{0}.inl", clubId()))
+        << preset << "/" << preset << "/2/0\n";
+
+    logInAgain();
+    dismissPopups();
+    open(eOzmPanel::Squad);
+    EXPECT_EQ(idOn(GK), keeper) << "the saved preset follows the server";
+    tap("btnSquad");
+    tap("OzmCtrlPopupSquadList/view/1");
+    tap("btnSelect");
+    EXPECT_EQ(idOn(GK), 0);
+    EXPECT_EQ(idOn(DF1), 0);
+    EXPECT_THAT(recentLog(), HasSubstr("preset 2 breaks the squad rules"));
 }
 
 TEST_F(SquadJourney, LeavingAsksAboutUnsavedChanges) {

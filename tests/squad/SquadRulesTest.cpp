@@ -34,6 +34,28 @@ TEST(SquadRules, NoSwapEmptiesTheGoalOrFieldsAGoalkeeper) {
         EXPECT_EQ(maySwap(swap.source, swap.destination), swap.allowed) << &swap - cases;
 }
 
+TEST(SquadRules, ASquadHasNoSlotOrFootballerTwiceAndAGoalkeeperOnlyInGoal) {
+    const std::vector<SquadCard> lawful{{GK, Slot::GK, 1},
+                                        {DF, Slot::DF1, 2},
+                                        {GK, Slot::Sub0, 3},
+                                        {DF, Slot::Reserve, 2},
+                                        {MF, Slot::Reserve, 4}};
+    EXPECT_TRUE(keepsSquadRules(lawful));
+    EXPECT_TRUE(keepsSquadRules({})) << "a preset starts empty";
+
+    const std::pair<SquadCard, const char*> breakers[]{
+        {{GK, Slot::DF2, 5}, "a goalkeeper out of goal"},
+        {{DF, Slot::DF1, 6}, "a slot twice"},
+        {{MF, Slot::MF0, 2}, "a footballer twice"},
+    };
+    for (const auto& [card, why] : breakers) {
+        std::vector<SquadCard> cards = lawful;
+        cards.push_back(card);
+        EXPECT_FALSE(keepsSquadRules(cards)) << why;
+    }
+    EXPECT_FALSE(keepsSquadRules({{DF, Slot::GK, 1}})) << "a fielder in goal";
+}
+
 TEST(SquadRules, TheAutomaticSquadTakesBetterCardsOfThePosition) {
     std::vector<SquadCard> cards{
         {ST, Slot::ST1, 1, 4, 60},   // loses his place to a higher grade,

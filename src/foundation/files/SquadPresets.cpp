@@ -8,6 +8,7 @@
 #include "foundation/rules/Constants.hpp"
 #include "platform/base/Format.hpp"
 #include "platform/base/Strings.hpp"
+#include "platform/base/Utils.hpp"
 
 // The file is "preset/preset/.../count/saved number", and a preset is "id,slot,...,=attack,defence,=roles,".
 
@@ -99,7 +100,7 @@ void restore(sDataSquadItem& preset, const sDataSquadItem& stored) {
 
 }  // namespace
 
-bool SquadPresets::ReadSquad(int clubId, const sDataSquadItem& serverSquad) {
+bool SquadPresets::ReadSquad(int clubId, const sDataSquadItem& serverSquad, const Check& isLawful) {
     if (clubId != m_clubId) *this = {};  // Another account has logged in.
     m_clubId = clubId;
 
@@ -113,7 +114,17 @@ bool SquadPresets::ReadSquad(int clubId, const sDataSquadItem& serverSquad) {
     if (!stored) return false;
 
     for (int number = 0; number < count() && number < std::ssize(stored->presets); ++number) {
-        if (number != m_squadSaved) restore(m_lisSquadList[number], stored->presets[number]);
+        if (number == m_squadSaved) continue;
+        sDataSquadItem preset = m_lisSquadList[number];
+        restore(preset, stored->presets[number]);
+        if (!isLawful || isLawful(preset)) {
+            m_lisSquadList[number] = std::move(preset);
+        } else {
+            // Only a hand can have written it, and the server would refuse it without a word.
+            Utils::LogWarning("SquadPresets",
+                              formatText("{0}: preset {1} breaks the squad rules and is dropped",
+                                         fileNameOf(clubId), number + 1));
+        }
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -24,9 +25,13 @@ struct sDataSquadItem {
 /// "Squad<club id>.inl". There is always at least one.
 class SquadPresets {
 public:
+    /// Whether a preset's line-up could be saved.
+    using Check = std::function<bool(const sDataSquadItem&)>;
+
     /// Rebuilds the presets: the saved one from the server's squad, the others from the file, as far as
-    /// the club still owns their cards. Returns whether there was a usable file.
-    bool ReadSquad(int clubId, const sDataSquadItem& serverSquad);
+    /// the club still owns their cards. A stored preset that fails the check is dropped, and starts afresh.
+    /// Returns whether there was a usable file.
+    bool ReadSquad(int clubId, const sDataSquadItem& serverSquad, const Check& isLawful = {});
     /// Writes the file of the club that was read last.
     void SaveSquad() const;
     /// Appends a copy of the edited preset, which becomes the edited one.

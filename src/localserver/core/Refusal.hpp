@@ -24,9 +24,6 @@ enum class GrantError {
     AutoMatchCountLimit = 1301,
 };
 
-/// The result code of a request that the game would not have sent. It has no text for the player.
-inline constexpr int kBadRequest = 9999;
-
 /// Ends a request with a result code. Whatever the request has changed is undone.
 class Refusal : public std::runtime_error {
 public:

@@ -36,9 +36,10 @@ void receiveLines(OzmCtrlChat& ticker, const CChatInfo& info, const CChatList& l
     ticker.ResetChatTimer();
 }
 
+/// A line that the server does not take at all is one that this club may not send, such as a notice.
 void explainRefusal(const Reply& reply) {
     const std::string text = errorText(reply);
-    text.empty() ? toast("chatRefused") : OzmCtrlManager::ActiveMessage(text);
+    text.empty() || reply.code() == kBadRequest ? toast("chatRefused") : OzmCtrlManager::ActiveMessage(text);
 }
 
 void explainUnsentLine(const Reply& reply) {

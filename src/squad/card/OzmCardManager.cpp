@@ -37,6 +37,17 @@ sDataSquadItem serverSquad() {
     return squad;
 }
 
+bool followsSquadRules(const sDataSquadItem& preset) {
+    std::vector<SquadCard> cards;
+    for (const auto& [cardId, slot] : preset.m_mPlayer) {
+        const CPlayer& card = OzmClubManager::inst().GetPlayerbyPlayerID(cardId);
+        cards.push_back({.position = card.as<eOzmPosition>(Column::Position),
+                         .slot = slot,
+                         .baseId = OzmGlobal::GetBaseLicense(card.integer(Column::License))});
+    }
+    return keepsSquadRules(cards);
+}
+
 /// Lays unsaved edits over a preset that has just been read anew. A camp's comings and goings stay.
 void restoreEdits(sDataSquadItem& preset, const sDataSquadItem& edits) {
     preset.m_mTactics = edits.m_mTactics;
@@ -88,7 +99,8 @@ void OzmCardManager::refresh() {
 
     const bool keepsEdits = m_bChangedJustProperty && m_bChangedLineup;
     const sDataSquadItem edits = presets().edited();
-    presets().ReadSquad(OzmClubManager::inst().GetMyClubID(), serverSquad());
+    presets().ReadSquad(OzmClubManager::inst().GetMyClubID(), serverSquad(),
+                        [](const sDataSquadItem& preset) { return followsSquadRules(preset); });
     if (keepsEdits) restoreEdits(presets().edited(), edits);
 
     // During a match the slots hold the substitutions that were made in it.

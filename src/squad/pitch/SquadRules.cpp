@@ -1,6 +1,7 @@
 #include "squad/pitch/SquadRules.hpp"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace ozm {
@@ -65,6 +66,17 @@ bool maySwap(const SquadCard& source, const SquadCard& destination) {
     // What is left can only mend a squad whose goalkeeper is not in goal.
     if (sourceKeeps) return isInSquad(source.slot) && destination.slot == GK;
     return !isStarter(source.slot) && destination.slot != GK;
+}
+
+bool keepsSquadRules(const std::vector<SquadCard>& cards) {
+    std::set<eOzmFormation> slots;
+    std::set<int> footballers;
+    for (const SquadCard& card : cards) {
+        if (!isInSquad(card.slot)) continue;
+        if (!slots.insert(card.slot).second || !footballers.insert(card.baseId).second) return false;
+        if (isStarter(card.slot) && (card.slot == GK) != (card.position == eOzmPosition::GK)) return false;
+    }
+    return true;
 }
 
 void improveSquad(std::vector<SquadCard>& cards) {

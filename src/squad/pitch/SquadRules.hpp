@@ -24,6 +24,10 @@ struct SquadCard {
 /// starts anywhere else.
 bool maySwap(const SquadCard& source, const SquadCard& destination);
 
+/// Whether the cards on the pitch and the bench keep the rules that the server checks when a squad is saved:
+/// no slot and no footballer twice, a goalkeeper in goal and nowhere else on the pitch. A squad may be short.
+bool keepsSquadRules(const std::vector<SquadCard>& cards);
+
 /// Changes the cards' slots so that better reserves join the squad, and then better substitutes start. A
 /// card only ever replaces one of its own position, and no player comes in twice.
 void improveSquad(std::vector<SquadCard>& cards);
