@@ -4,6 +4,7 @@
 #include "app/Game.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/MainLoop.hpp"
+#include "server/ServerAddress.hpp"
 
 namespace {
 
@@ -32,8 +33,13 @@ int main(int argc, char** argv) {
     CLI::App commandLine(kTitle);
     commandLine.add_option("--data", options.dataFolder, "The folder of the saved game")
         ->capture_default_str();
-    commandLine.add_option("--server", options.serverUrl,
-                           "The address of a server, in place of the embedded one");
+    commandLine
+        .add_option("--server", options.serverUrl,
+                    "The address of a server, in place of the embedded one, such as 127.0.0.1:8650")
+        ->check([](const std::string& typed) {
+            return ozm::serverBaseUrl(typed) ? ""
+                                             : "not the address of a server, such as http://127.0.0.1:8650";
+        });
     commandLine.add_flag("--developer", options.isDeveloper, "Show the developer's tools");
     CLI11_PARSE(commandLine, argc, argv);
 

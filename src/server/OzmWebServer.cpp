@@ -9,6 +9,7 @@
 #include "protocol/Cipher.hpp"
 #include "server/OzmClubManager.hpp"
 #include "server/OzmCtrlLoading.hpp"
+#include "server/ServerAddress.hpp"
 #include "server/replies/Notices.hpp"
 #include "server/replies/ReplyRows.hpp"
 #include "ui/OzmCtrlManager.hpp"
@@ -52,9 +53,8 @@ void OzmWebServer::SelectServer(eServer server) {
     }
 }
 
-void OzmWebServer::useServer(std::string baseUrl) {
-    if (!baseUrl.ends_with('/')) baseUrl += '/';
-    m_szGlobalURL = std::move(baseUrl);
+void OzmWebServer::useServer(std::string_view address) {
+    m_szGlobalURL = serverBaseUrl(address).value_or(std::string(address));
     SelectServer(eServer::Global);
 }
 

@@ -44,9 +44,9 @@ public:
     ~OzmWebServer() override;
 
     void SelectServer(eServer server);
-    /// Plays on the server at this base URL in place of the global one: the embedded server, or the player's
-    /// choice.
-    void useServer(std::string baseUrl);
+    /// Plays on the server at this address in place of the global one: the embedded server's base URL, or
+    /// an address as the player typed it (see serverBaseUrl).
+    void useServer(std::string_view address);
     /// The base URL in use, ending in "/".
     const std::string& loginUrl() const { return m_szLoginUrl; }
 
