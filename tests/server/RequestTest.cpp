@@ -117,6 +117,20 @@ TEST_F(Requests, OnlyTheUnansweredOneIsSentAgainAfterSixSeconds) {
     EXPECT_TRUE(showsOverlay());
 }
 
+TEST_F(Requests, AreSentAgainLessOftenTheLongerTheServerIsSilent) {
+    constexpr float kFrame = 0.1f;
+    server().RequestReviewAlarm();
+    takePosted();
+    std::vector<float> resent;
+    for (float time = kFrame; time < 110; time += kFrame) {
+        run(kFrame);
+        if (!takePosted().empty()) resent.push_back(time);
+    }
+    const auto near = [](float time) { return FloatNear(time, 0.15f); };
+    EXPECT_THAT(resent, ElementsAre(near(6), near(18), near(42), near(72), near(102)));
+    EXPECT_TRUE(showsOverlay());
+}
+
 TEST_F(Requests, AnUnansweredChatLineIsGivenUpOnceItHoldsUpTheGame) {
     server().RequestSendChat(1, eOzmChatType::Normal, "me", "", 0, "", "hello");
     run(10);

@@ -11,6 +11,8 @@ namespace ozm {
 namespace {
 
 constexpr float kRetrySeconds = 3.0f;
+/// The silence before the next post doubles from OzmGlobal::fNetworkWait up to this.
+constexpr float kLongestSilence = 30.0f;
 constexpr int kNetworkErrorMessage = 0;
 
 OzmCtrlLoading& overlay() {
@@ -43,8 +45,13 @@ void RequestQueue::RemoveRequest() {
     overlay().LoadingClose(m_requests.front().iMessage);
     m_requests.pop_front();
     m_isPending = false;
-    m_post.reset();
+    forgetPosts();
+}
+
+void RequestQueue::forgetPosts() {
+    m_posts.clear();  // which cancels those still on their way
     m_retryIn.reset();
+    m_resends = 0;
 }
 
 void RequestQueue::postNext() {
@@ -66,31 +73,48 @@ std::optional<eOzmMessage> RequestQueue::pending() const {
 
 std::optional<std::string> RequestQueue::poll(float deltaTime) {
     if (!m_isPending) return std::nullopt;
-    if (m_post && m_post->isDone()) return takeAnswer();
+    if (std::optional<std::string> answer = takeAnswer()) return answer;
 
     if (m_retryIn && (*m_retryIn -= deltaTime) <= 0) post();
     watchSilence(deltaTime);
     return std::nullopt;
 }
 
+/// The first post to be answered answers the request; the others are let go. A failed post counts only
+/// once no other is still on its way.
 std::optional<std::string> RequestQueue::takeAnswer() {
-    const HttpRequestPtr answer = std::move(m_post);
-    if (answer->succeeded() && !answer->body.empty()) return answer->body;
+    for (auto post = m_posts.begin(); post != m_posts.end();) {
+        const HttpRequestPtr answer = *post;
+        if (!answer->isDone()) {
+            ++post;
+            continue;
+        }
+        if (answer->succeeded() && !answer->body.empty()) {
+            forgetPosts();
+            return answer->body;
+        }
+        post = m_posts.erase(post);
+        if (!m_posts.empty()) continue;
 
-    Utils::Log("OzmWebServer",
-               answer->succeeded() ? "downloadHandler text is null" : "NetworkError or HttpError");
-    toast(kNetworkErrorMessage);
-    m_retryIn = kRetrySeconds;
+        Utils::Log("OzmWebServer",
+                   answer->succeeded() ? "downloadHandler text is null" : "NetworkError or HttpError");
+        toast(kNetworkErrorMessage);
+        m_retryIn = kRetrySeconds;
+    }
     return std::nullopt;
 }
 
 void RequestQueue::watchSilence(float deltaTime) {
     const bool playerWaits =
         std::ranges::any_of(m_requests, OzmCtrlLoading::CheckMessage, &tWebServerMessage::iMessage);
-    if (!playerWaits || (m_silence += deltaTime) <= OzmGlobal::fNetworkWait) return;
+    // 6, 12 and 24 seconds, and then every 30.
+    const float patience =
+        std::min(OzmGlobal::fNetworkWait * static_cast<float>(1 << std::min(m_resends, 3)), kLongestSilence);
+    if (!playerWaits || (m_silence += deltaTime) <= patience) return;
 
     const eOzmMessage message = m_requests.front().iMessage;
     if (OzmCtrlLoading::CheckRequestMessage(message)) {
+        ++m_resends;
         RequestAgain();
     } else if (!OzmCtrlLoading::CheckMessage(message)) {
         // A chat line may not be sent twice, and must not hold up the game.
@@ -107,7 +131,7 @@ void RequestQueue::RequestAgain() {
 void RequestQueue::post() {
     const tWebServerMessage& request = m_requests.front();
     m_retryIn.reset();
-    m_post = Scene::current().service<HttpClient>().post(request.url, request.sendData);
+    m_posts.push_back(Scene::current().service<HttpClient>().post(request.url, request.sendData));
 }
 
 }  // namespace ozm
