@@ -53,9 +53,13 @@ std::string EquipmentLook::title(std::string_view separator) const {
     return text + localText("item", wearType);
 }
 
+std::string EquipmentLook::picture() const {
+    return formatText("equipment/{0}{1}", entry(kWearNames, wearType), type);
+}
+
 void EquipmentPicture::show(const EquipmentLook& piece) {
     m_sprBack->setSprite(formatText("items/Icon_ItemType{0}", piece.type));
-    m_sprIcon->setSprite(formatText("equipment/{0}{1}", entry(kWearNames, piece.wearType), piece.type));
+    m_sprIcon->setSprite(piece.picture());
     m_lblGrade->setText(piece.gradeName());
     m_lblGrade->setColor(OzmColorManager::gradeColor(piece.grade));
     m_lblLevel->setText(formatText("+{0}", piece.level));

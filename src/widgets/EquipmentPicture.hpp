@@ -23,6 +23,8 @@ struct EquipmentLook {
     std::string positionName() const;
     /// Such as "[Magic A] +3 ST Shirt", with the separator after the bracket.
     std::string title(std::string_view separator) const;
+    /// The sprite of the piece itself.
+    std::string picture() const;
 
     int type = 1;      ///< eOzmCabinetType
     int wearType = 0;  ///< eOzmWearType

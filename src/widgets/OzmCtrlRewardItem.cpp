@@ -1,7 +1,13 @@
 #include "widgets/OzmCtrlRewardItem.hpp"
 
+#include <algorithm>
+
 #include "foundation/OzmGlobal.hpp"
+#include "foundation/rules/ChatRules.hpp"
+#include "foundation/rules/Constants.hpp"
+#include "platform/toolkit/Markup.hpp"
 #include "ui/Texts.hpp"
+#include "widgets/EquipmentPicture.hpp"
 #include "widgets/RewardTile.hpp"
 
 namespace ozm {
@@ -43,7 +49,7 @@ void OzmCtrlRewardItem::SetReceiveItem(eOzmReceiveItemType type, const CReceiveI
     m_sprIcon->setSprite(RewardTile::pictureOf(item));
     m_lblName->clear();
     m_lblCount->clear();
-    if (item.iID == 0) return;
+    if (item.iID == 0) return showDrawn(cReceiveItem);
 
     const std::string name = localText("item", item.szKeyName);
     if (OzmDataManager::HasString("item", item.szKeyDes1)) {
@@ -56,6 +62,28 @@ void OzmCtrlRewardItem::SetReceiveItem(eOzmReceiveItemType type, const CReceiveI
     m_lblName->setText(count > 1 ? formatText("{0} {1}", OzmGlobal::MakeNumFormat(count), name) : name);
     if (item.iID == kItemSP && type == eOzmReceiveItemType::eMatchReward && extra > 0) {
         m_lblCount->setText(formatText("[ffba00]+{0} SP[-]", OzmGlobal::MakeNumFormat(extra)));
+    }
+}
+
+void OzmCtrlRewardItem::showDrawn(const CReceiveItem& cReceiveItem) {
+    using enum eOzmMSGReceiveItem;
+    const int grade = cReceiveItem.integer(Grade);
+    if (const int license = cReceiveItem.integer(LicenseID); license > 0) {
+        const bool isHero = cReceiveItem.integer(Param) == toInt(eOzmCardType::Hero);
+        m_sprIcon->setSprite(isHero ? "items/Icon_Item_herocard" : "items/Icon_Item_card");
+        m_lblName->setText(escapeMarkup(OzmGlobal::GetRealPlayerCardName("", license)));
+        // In the words and the colour of a drawn item's grade, such as an EXP card's.
+        const std::string_view letter =
+            OzmGlobal::m_szGradeName.at(std::clamp(grade, 1, OzmGlobal::iMaxPlayerGrade));
+        m_lblCount->setText(formatText("[ffba00]{0}[-]", localText("item", formatText("grade{0}", letter))) +
+                            (isHero ? " " + std::string(kHeroMark) : ""));
+    } else if (const int type = cReceiveItem.integer(CabinetType); type > 0) {
+        const EquipmentLook piece{.type = type,
+                                  .wearType = cReceiveItem.integer(CabinetWearType),
+                                  .posType = cReceiveItem.integer(CabinetPosType),
+                                  .grade = grade};
+        m_sprIcon->setSprite(piece.picture());
+        m_lblName->setText(piece.title(" "));
     }
 }
 

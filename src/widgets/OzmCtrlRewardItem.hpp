@@ -20,6 +20,9 @@ public:
     void SetReceiveItem(eOzmReceiveItemType type, const CReceiveItem& cReceiveItem);
 
 private:
+    /// A card or a piece of equipment, which the record itself describes.
+    void showDrawn(const CReceiveItem& cReceiveItem);
+
     std::vector<Handle<SceneObject>> m_backs = parts("back");
     Handle<SceneObject> m_face = part("face");
     Handle<Label> m_lblName = part("lblName");

@@ -72,6 +72,10 @@ void MatchJourney::leaveResult() {
 
 void MatchJourney::takeReward() {
     tap("btnPick1");
+    waitFor("OzmPanelLiveReward/btnExit");
+    // A card or a piece of equipment is revealed over the screen.
+    if (OzmCtrlManager::isShown(eCtrl::PopupCardGet) || OzmCtrlManager::isShown(eCtrl::PopupEquipGet))
+        tap("lblSkip");
     tap("OzmPanelLiveReward/btnExit");
     waitForReplies();
 }

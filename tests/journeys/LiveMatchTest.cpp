@@ -1,3 +1,6 @@
+#include <array>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -111,6 +114,49 @@ TEST_F(LiveMatch, AWinLeadsThroughTheResultToTwoRewards) {
     tap("btnExit");
     waitFor("1W 0D 0L");
     EXPECT_TRUE(shows("Rematch"));
+}
+
+TEST_F(LiveMatch, EveryKindOfPrizeShowsWhatWasWon) {
+    // The first two slots of each match are picked, the second for GP.
+    const std::array<std::array<int, 3>, 3> prizes{{{1010, 2000, 1}, {1110, 102, 2}, {1, 3, 5}}};
+    give(2, 100);
+    for (const auto& [first, second, third] : prizes) {
+        arrangeFriendly();
+        startMatch(Outcome::Win);
+        runToFinalWhistle();
+        waitForReplies();
+        server().sql(
+            fmt::format("UPDATE live_match_prize SET ItemID = CASE Slot WHEN 0 THEN {} WHEN 1 THEN {} "
+                        "ELSE {} END, Count = 1",
+                        first, second, third));
+        leaveResult();
+        for (const int slot : {0, 1}) {
+            if (slot == 1) tap("btnOneMore");
+            tap(fmt::format("btnPick{}", slot));
+            const std::string face = fmt::format("reward{}", slot);
+            waitFor(face + "/face");
+            EXPECT_THAT(textOf(face), testing::Not(testing::IsEmpty())) << face;
+            EXPECT_THAT(require<Sprite>(find(face + "/sprIcon")).spriteName(),
+                        testing::Not(testing::IsEmpty()))
+                << face;
+
+            const int kind = slot == 0 ? first : second;
+            if (kind == 1010) {
+                waitFor("OzmCtrlPopupCardGet/lblSkip");
+                EXPECT_THAT(textOf("OzmCtrlPopupCardGet"), testing::HasSubstr(textOf(face + "/lblName")));
+                shot("live-reward-card");
+                tap("lblSkip");
+            } else if (kind == 2000) {
+                waitFor("OzmCtrlPopupEquipGet/lblSkip");
+                shot("live-reward-equipment");
+                tap("lblSkip");
+            }
+        }
+        waitFor("btnExit");
+        shot(fmt::format("live-reward-{}", first));
+        tap("btnExit");
+        waitForReplies();
+    }
 }
 
 TEST_F(LiveMatch, ALossAndGivingUpBothReturnWithoutAReward) {

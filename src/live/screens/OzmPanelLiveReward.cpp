@@ -1,5 +1,6 @@
 #include "live/screens/OzmPanelLiveReward.hpp"
 
+#include "development/reveal/Received.hpp"
 #include "foundation/rules/MatchRules.hpp"
 #include "live/AutoPlay.hpp"
 #include "live/OzmLiveManager.hpp"
@@ -109,6 +110,8 @@ void OzmPanelLiveReward::OnSeccessReceiveItem(const CReceiveItemList& cReceiveIt
     const CReceiveItem received = cReceiveItemList.empty() ? CReceiveItem() : cReceiveItemList.back();
     m_pfRewardItem[m_iRewardIndex]->SetReceiveItem(eOzmReceiveItemType::eMatchReward, received);
     m_rays[m_iRewardIndex]->setActive(true);
+    // Nobody would be there to tap the reveal away in auto-play.
+    if (hasReveal(received) && !AutoPlay::IsAutoEnable()) reveal(received, false);
     bSuccessResult = true;
     OzmAudioManager::inst().PlayAudioClip(eOzmAudioClip::GetEnd);
     startRoutine(StartDeley());

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "development/reveal/OzmCtrlPopupCardGet.hpp"
-#include "development/reveal/OzmCtrlPopupEquipGet.hpp"
 #include "development/reveal/OzmCtrlPopupEventBox.hpp"
+#include "development/reveal/Received.hpp"
 #include "foundation/rules/ItemKinds.hpp"
 #include "platform/base/Utils.hpp"
 #include "protocol/eOzmServerErrorMessage.hpp"
@@ -23,8 +22,6 @@ using Error = eOzmServerErrorMessage;
 enum LetterTitle { Invitation = 160, Release, Closure, JoinRequest };
 constexpr int kReceivedMessage = 31;
 constexpr int kAtMaximumMessage = 2;
-constexpr int kRevealedTypes[] = {ItemType::Card, ItemType::HeroCard, ItemType::Equipment,
-                                  ItemType::MagicEquipment, ItemType::RareEquipment};
 
 int& listOrder() {
     return OzmDataManager::inst().options.m_iMailListOrder;
@@ -39,29 +36,6 @@ bool hasRoomFor(const sDataItem& item) {
     if (item.szKeyType == "card" || item.szKeyType == "Auction_Mail")
         return club.GetClubPlayerCardCount() < club.GetClubPlayerCardMaxCount();
     return item.szKeyType != "equip" || club.GetClubCabinetCount() < club.GetClubCabinetMaxCount();
-}
-
-bool hasReveal(const CReceiveItem& item) {
-    return item.integer(Received::ItemID) == 0 &&
-           std::ranges::count(kRevealedTypes, item.integer(Received::ItemType)) > 0;
-}
-
-void reveal(const CReceiveItem& item, bool maySkip) {
-    const int license = item.integer(Received::LicenseID);
-    const int grade = item.integer(Received::Grade);
-    if (license > 0) {
-        const OzmClubManager& club = OzmClubManager::inst();
-        CPlayer card;
-        card.SetPlayerData(club.GetMyClubID(), club.GetClubName(),
-                           OzmGlobal::GetRealPlayerCardName("", license), license, grade,
-                           item.integer(Received::Param));
-        OzmCtrlManager::GetCtrl<OzmCtrlPopupCardGet>().SetPopup(card, maySkip);
-    } else {
-        CCabinet piece;
-        piece.SetCabinetData(item.integer(Received::CabinetType), item.integer(Received::CabinetWearType),
-                             item.integer(Received::CabinetPosType), grade);
-        OzmCtrlManager::GetCtrl<OzmCtrlPopupEquipGet>().SetPopup(piece, maySkip);
-    }
 }
 
 }  // namespace
