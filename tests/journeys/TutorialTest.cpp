@@ -134,6 +134,20 @@ TEST_F(Tutorial, TheBubbleLeavesTheSignedCardsGradeAndFlagInSight) {
     shot("tutorial-reveal");
 }
 
+TEST_F(Tutorial, TheLineUpStepFieldsThePlayerJustSigned) {
+    obeyUntil("eStep18");
+    const auto [signedId, serverSlot] = saved([](local::Club& club) {
+        const local::Card newest = std::ranges::max(club.cards(), {}, &local::Card::id);
+        return std::pair(newest.id, newest.slot);
+    });
+    EXPECT_EQ(serverSlot, eOzmFormation::Reserve) << "the pack signs him for the reserves";
+    EXPECT_TRUE(isStarter(OzmDataManager::inst().squadPresets.GetSquadFormation(signedId)));
+    shot("tutorial-lineup");
+
+    obeyUntil("eStep19");
+    EXPECT_TRUE(isStarter(saved([&](local::Club& club) { return club.card(signedId).slot; })));
+}
+
 TEST_F(Tutorial, ARestartInTheMiddleBeginsAgainAndStillLeadsToTheEnd) {
     obeyUntil("eStep18");  // the line-up has been changed, and not yet saved
     logInAgain();

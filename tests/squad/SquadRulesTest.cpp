@@ -71,6 +71,34 @@ TEST(SquadRules, TheAutomaticSquadTakesBetterCardsOfThePosition) {
                                    Slot::TrainingCamp));
 }
 
+TEST(SquadRules, AFieldedCardTakesThePlaceOfTheWeakestOfHisPositionOrOfHimself) {
+    const struct {
+        SquadCard newcomer;
+        std::vector<Slot> slots;  // of the lineup below, and then of the newcomer
+    } cases[]{
+        {{MF, Slot::Reserve, 9, 1, 1},
+         {Slot::GK, Slot::ST0, Slot::Reserve, Slot::MF2, Slot::Sub0, Slot::MF1}},
+        {{ST, Slot::Reserve, 2, 1, 1},
+         {Slot::GK, Slot::Reserve, Slot::MF1, Slot::MF2, Slot::Sub0, Slot::ST0}},
+        {{GK, Slot::Sub1, 8, 1, 1}, {Slot::Sub1, Slot::ST0, Slot::MF1, Slot::MF2, Slot::Sub0, Slot::GK}},
+        {{MF, Slot::Reserve, 5, 1, 1},
+         {Slot::GK, Slot::ST0, Slot::Sub0, Slot::MF2, Slot::Reserve, Slot::MF1}},
+        {{MF, Slot::ST1, 9, 1, 1}, {Slot::GK, Slot::ST0, Slot::MF1, Slot::MF2, Slot::Sub0, Slot::ST1}},
+        {{MF, Slot::EXPCard, 9, 1, 1},
+         {Slot::GK, Slot::ST0, Slot::MF1, Slot::MF2, Slot::Sub0, Slot::EXPCard}},
+    };
+    for (int number = 0; const auto& [newcomer, expected] : cases) {
+        std::vector<SquadCard> cards{
+            {GK, Slot::GK, 1, 2, 1},  {ST, Slot::ST0, 2, 2, 1},  {MF, Slot::MF1, 3, 1, 5},
+            {MF, Slot::MF2, 4, 2, 1}, {MF, Slot::Sub0, 5, 1, 1}, newcomer,
+        };
+        fieldCard(cards, cards.size() - 1);
+        std::vector<Slot> slots;
+        for (const SquadCard& card : cards) slots.push_back(card.slot);
+        EXPECT_EQ(slots, expected) << number++;
+    }
+}
+
 TEST(CardSort, EqualKeysGoByPositionAndThenByTheList) {
     const std::vector<SortedCard> cards{{0, GK, 3}, {1, ST, 3}, {2, DF, 5}, {3, ST, 3}};
     EXPECT_THAT(sortedIndices(cards, eCardSortOrder::Desc), ElementsAre(2, 1, 3, 0));

@@ -8,6 +8,7 @@
 #include "squad/card/OzmCtrlCard.hpp"
 #include "squad/pitch/OzmCtrlFieldItem.hpp"
 #include "squad/pitch/SquadRules.hpp"
+#include "tutorial/OzmTutorialManager.hpp"
 #include "ui/OzmPanelManager.hpp"
 
 namespace ozm {
@@ -57,6 +58,18 @@ void restoreEdits(sDataSquadItem& preset, const sDataSquadItem& edits) {
         const auto edit = edits.m_mPlayer.find(cardId);
         if (edit != edits.m_mPlayer.end() && isInSquad(edit->second)) slot = edit->second;
     }
+}
+
+/// The index of the player card that the club gained last.
+std::optional<int> newestPlayer() {
+    std::optional<int> newest;
+    for (int index = 0; index < clubCards().size(); ++index) {
+        const auto type = clubCards()[index].as<eOzmCardType>(Column::CardType);
+        const bool isPlayer = type == eOzmCardType::Normal || type == eOzmCardType::Hero;
+        const int id = clubCards()[index].integer(Column::ID);
+        if (isPlayer && (!newest || id > clubCards()[*newest].integer(Column::ID))) newest = index;
+    }
+    return newest;
 }
 
 int sortKey(const CPlayer& card, eCardSortType key) {
@@ -157,6 +170,10 @@ void OzmCardManager::AutoSquad() {
                          card.integer(Column::Grade), card.integer(Column::Level)});
     }
     improveSquad(cards);
+    // The basic tutorial has just signed a player, and its line-up step shows him in the side.
+    if (OzmTutorialManager::inst().IsProgress(eTutorialStage::Basic)) {
+        if (const std::optional<int> newest = newestPlayer()) fieldCard(cards, *newest);
+    }
     for (int index = 0; index < std::ssize(cards); ++index)
         presets().SetSquadFormation(clubCards()[index].integer(Column::ID), cards[index].slot);
 

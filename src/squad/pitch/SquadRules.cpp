@@ -79,6 +79,31 @@ bool keepsSquadRules(const std::vector<SquadCard>& cards) {
     return true;
 }
 
+void fieldCard(std::vector<SquadCard>& cards, std::size_t newcomer) {
+    SquadCard& player = cards.at(newcomer);
+    if (isStarter(player.slot) || (player.slot != Reserve && !isInSquad(player.slot))) return;
+
+    SquadCard* replaced = nullptr;
+    for (SquadCard& card : cards) {
+        if (&card == &player || !isStarter(card.slot)) continue;
+        if (card.baseId == player.baseId) {
+            replaced = &card;
+            break;
+        }
+        const auto strength = [](const SquadCard& starter) {
+            return std::pair(starter.grade, starter.level);
+        };
+        if (card.position == player.position && (!replaced || strength(card) < strength(*replaced)))
+            replaced = &card;
+    }
+    // A copy on the bench leaves the squad, so that nobody plays twice.
+    for (SquadCard& card : cards) {
+        if (&card != &player && !isStarter(card.slot) && isInSquad(card.slot) && card.baseId == player.baseId)
+            std::swap(card.slot, player.slot);
+    }
+    if (replaced) std::swap(replaced->slot, player.slot);
+}
+
 void improveSquad(std::vector<SquadCard>& cards) {
     CalcAutoSquad(onSlots(cards, GK, Sub6), onSlots(cards, Reserve, Reserve));
     CalcAutoSquad(onSlots(cards, GK, ST4), onSlots(cards, Sub0, Sub6));

@@ -28,6 +28,10 @@ bool maySwap(const SquadCard& source, const SquadCard& destination);
 /// no slot and no footballer twice, a goalkeeper in goal and nowhere else on the pitch. A squad may be short.
 bool keepsSquadRules(const std::vector<SquadCard>& cards);
 
+/// Brings a player into the starting eleven, in the place of another copy of the same footballer or else of
+/// the weakest starter of his position. One who starts already, or who is not a player, stays where he is.
+void fieldCard(std::vector<SquadCard>& cards, std::size_t newcomer);
+
 /// Changes the cards' slots so that better reserves join the squad, and then better substitutes start. A
 /// card only ever replaces one of its own position, and no player comes in twice.
 void improveSquad(std::vector<SquadCard>& cards);
