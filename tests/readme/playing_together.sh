@@ -65,7 +65,8 @@ for command in "${commands[@]}"; do
     if [[ $command == ./play\ * ]]; then
         eval "play ${command#./play }"
     else
-        eval "$(runs_here "$command")" >"$home/server.log" 2>&1 &
+        # exec, so that the job is the server itself, and the trap stops it rather than the shell around it.
+        eval "exec $(runs_here "$command")" >"$home/server.log" 2>&1 &
         serves
     fi
 done
