@@ -92,6 +92,28 @@ TEST_F(Chat, TheWindowSendsColoursEmoticonsAndCommands) {
     waitFor("You can chat again in 180s.");
 }
 
+TEST_F(Chat, ALineLeftInTheFieldGoesWhenThePlayerLeavesIt) {
+    setLevel(3);
+    tap("btnChat");
+    tap("inpChat");
+    type("a \"quote\"");
+    key(Key::Enter);
+    tap("lblMannerPoint");
+    tap("inpChat");
+    type("hello");
+    key(Key::Enter);
+    EXPECT_THAT(lastLine(), HasSubstr("]hello[-]")) << "not appended to the refused line";
+
+    // What acts on the line leaves it in the field.
+    type("Hi ");
+    tap("btnEmoticons");
+    tap("btnEmoticon1");
+    EXPECT_THAT(lastLine(), HasSubstr("]Hi :-D[-]"));
+    type("Bye");
+    tap("btnSendLine");
+    EXPECT_THAT(lastLine(), HasSubstr("]Bye[-]"));
+}
+
 TEST_F(Chat, TheHistoryAndBoastsShowInTheTickerAndTheWindow) {
     local::WireClient other(server().port());
     other.enter("Northgate Athletic");

@@ -124,7 +124,8 @@ void Input::press() {
     SceneObject* scroller =
         m_pressed && !m_surface->keepsDrags(*m_pressed) ? m_surface->scrollerOf(*m_pressed) : nullptr;
     m_scroller = scroller == m_pressed ? nullptr : scroller;
-    if (m_focus && &m_focus->object() != m_pressed) setFocus(nullptr);
+    if (m_focus && &m_focus->object() != m_pressed && !(m_pressed && m_surface->keepsFocus(*m_pressed)))
+        setFocus(nullptr);
 
     const auto press = [](Component& listener) { listener.onPress(true); };
     tell(m_pressed, press);

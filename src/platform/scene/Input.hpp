@@ -40,6 +40,8 @@ public:
     virtual SceneObject* scrollerOf(SceneObject& object) = 0;
     /// True when dragging the object must not scroll the view around it.
     virtual bool keepsDrags(SceneObject& object) = 0;
+    /// True when pressing the object must not take the focus from where it is.
+    virtual bool keepsFocus(SceneObject& object) = 0;
 };
 
 /// One pointer and the keyboard. Events are posted at any time and take effect in the next frame.

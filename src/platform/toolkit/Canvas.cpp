@@ -96,4 +96,11 @@ bool Canvas::keepsDrags(SceneObject& object) {
     return Widget::of(object) && Widget::of(object)->keepsDrags;
 }
 
+bool Canvas::keepsFocus(SceneObject& object) {
+    for (Widget* widget = Widget::of(object); widget; widget = widget->parentWidget()) {
+        if (widget->keepsFocus) return true;
+    }
+    return false;
+}
+
 }  // namespace ozm

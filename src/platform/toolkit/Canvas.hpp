@@ -30,6 +30,7 @@ public:
     SceneObject* hit(Vec2 point, const SceneObject* ignored = nullptr) override;
     SceneObject* scrollerOf(SceneObject& object) override;
     bool keepsDrags(SceneObject& object) override;
+    bool keepsFocus(SceneObject& object) override;
 
     /// Runs whenever the user clicks a button or a toggle: the place for the click sound.
     std::function<void(Widget&)> onButtonClicked;

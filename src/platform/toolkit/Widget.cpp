@@ -73,6 +73,7 @@ void Widget::configure(Attributes& attributes) {
     attributes.read("collider", collider);
     attributes.read("blocker", blocker);
     attributes.read("keepsDrags", keepsDrags);
+    attributes.read("keepsFocus", keepsFocus);
     if (float scale; attributes.read("scale", scale)) object().scale = {scale, scale, 1};
     if (Color color; attributes.read("color", color)) setColor(color);
     invalidate();

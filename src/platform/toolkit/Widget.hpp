@@ -55,6 +55,9 @@ public:
     bool blocker = false;
     /// Dragging it does not scroll the view around it.
     bool keepsDrags = false;
+    /// Pressing it, or anything in it, leaves the keyboard focus where it is, as the buttons beside a text
+    /// field that act on its text do.
+    bool keepsFocus = false;
 
     Action click;
     /// What the click's message carries.

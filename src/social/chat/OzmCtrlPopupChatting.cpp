@@ -50,6 +50,7 @@ Color chosenColor() {
 OzmCtrlPopupChatting::OzmCtrlPopupChatting() {
     using Self = OzmCtrlPopupChatting;
     on("OnClickChatSend", &Self::OnClickChatSend);
+    on("OnDeselected", &Self::OnDeselected);
     on("OnClickChatType", &Self::OnClickChatType);
     on("SetChannel", &Self::SetChannel);
     on("OnClickResetWhisper", &Self::OnClickResetWhisper);
@@ -168,6 +169,12 @@ void OzmCtrlPopupChatting::ChangeChannel(int channel) {
 void OzmCtrlPopupChatting::hidePads() {
     m_ctrlChatColorTable->setActive(false);
     m_ctrlChatEmoticon->setActive(false);
+}
+
+void OzmCtrlPopupChatting::OnDeselected() {
+    // A line left behind, such as one that was refused, would otherwise begin the next one.
+    m_inpChat->clear();
+    hidePads();
 }
 
 void OzmCtrlPopupChatting::OnClickColorTable() {

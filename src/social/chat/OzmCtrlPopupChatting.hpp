@@ -41,6 +41,8 @@ public:
 
 private:
     void OnClickChatSend();
+    /// The line's field has lost the focus: it clears, and the pads close.
+    void OnDeselected();
     void OnClickChatType(Kind kind);
     void SetChannel(int index);
     void OnClickResetWhisper() { SetWhisperName(""); }

@@ -53,12 +53,18 @@ void TextInput::configure(Attributes& attributes) {
     Widget::configure(attributes);
     attributes.read("change", change);
     attributes.read("submit", submit);
+    attributes.read("deselect", deselect);
     attributes.read("fontSize", m_fontSize);
     attributes.read("focusColor", m_focusColor);
     attributes.read("password", m_password);
     attributes.read("digits", m_digitsOnly);
     if (int limit; attributes.read("limit", limit)) setLimit(limit);
     if (std::string key; attributes.read("hint", key)) hint().setTextKey(key);
+}
+
+void TextInput::onFocusLost() {
+    onComposition("");
+    deselect.fire(object(), text());
 }
 
 void TextInput::edit(const std::function<void()>& operation) {

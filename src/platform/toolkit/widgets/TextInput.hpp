@@ -19,6 +19,8 @@ public:
     /// Both carry the text. `change` also fires when the text is set from code; `submit` is the Enter key.
     Action change;
     Action submit;
+    /// Fires when the field loses the focus.
+    Action deselect;
 
     std::string text() const;
     void setText(std::string_view text);
@@ -40,7 +42,7 @@ public:
     void onKey(const KeyEvent& event) override;
     void onText(std::string_view typed) override;
     void onComposition(std::string_view unfinished) override;
-    void onFocusLost() override { onComposition(""); }
+    void onFocusLost() override;
 
 private:
     void edit(const std::function<void()>& operation);
