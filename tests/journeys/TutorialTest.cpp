@@ -71,10 +71,14 @@ protected:
         tap("btnQuickView");
         EXPECT_EQ(OzmLiveManager::inst().m_fGameSpeed, 2);
 
-        // The match's own screens follow one another without a step.
+        // The match's own screens follow one another without a step, even when a card is won and revealed.
         runToFinalWhistle();
+        waitForReplies();
+        server().sql("UPDATE live_match_prize SET ItemID = 1010, Count = 1");
         leaveResult();
         takeReward();
+        waitUntil([&] { return !shownStep().empty(); });
+        EXPECT_EQ(shownStep(), "eStep36");
         obeyUntil("eStepEnd");
         obey();
         waitUntil([&] { return isCleared(eTutorialStage::Basic); });

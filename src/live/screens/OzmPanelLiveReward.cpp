@@ -7,6 +7,7 @@
 #include "server/OzmClubManager.hpp"
 #include "server/OzmCtrlLoading.hpp"
 #include "server/OzmWebServer.hpp"
+#include "tutorial/OzmTutorialManager.hpp"
 #include "ui/Controls.hpp"
 #include "widgets/buffs/OzmCtrlBuffDesc.hpp"
 #include "widgets/buffs/OzmCtrlPopupBuffDisplay.hpp"
@@ -110,8 +111,10 @@ void OzmPanelLiveReward::OnSeccessReceiveItem(const CReceiveItemList& cReceiveIt
     const CReceiveItem received = cReceiveItemList.empty() ? CReceiveItem() : cReceiveItemList.back();
     m_pfRewardItem[m_iRewardIndex]->SetReceiveItem(eOzmReceiveItemType::eMatchReward, received);
     m_rays[m_iRewardIndex]->setActive(true);
-    // Nobody would be there to tap the reveal away in auto-play.
-    if (hasReveal(received) && !AutoPlay::IsAutoEnable()) reveal(received, false);
+    // Nobody would be there to tap the reveal away in auto-play, and the basic tutorial would take its tap
+    // for one of its own steps. The face of the card shows what was won all the same.
+    const bool isGuided = OzmTutorialManager::inst().IsProgress(eTutorialStage::Basic);
+    if (hasReveal(received) && !AutoPlay::IsAutoEnable() && !isGuided) reveal(received, false);
     bSuccessResult = true;
     OzmAudioManager::inst().PlayAudioClip(eOzmAudioClip::GetEnd);
     startRoutine(StartDeley());
