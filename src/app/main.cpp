@@ -36,10 +36,7 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--server", options.serverUrl,
                     "The address of a server, in place of the embedded one, such as 127.0.0.1:8650")
-        ->check([](const std::string& typed) {
-            return ozm::serverBaseUrl(typed) ? ""
-                                             : "not the address of a server, such as http://127.0.0.1:8650";
-        });
+        ->check(ozm::serverAddressProblem);
     commandLine.add_flag("--developer", options.isDeveloper, "Show the developer's tools");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -50,4 +50,8 @@ std::optional<std::string> serverBaseUrl(std::string_view typed) {
     return scheme + std::string(kSchemeEnd) + std::string(authority) + path;
 }
 
+std::string serverAddressProblem(const std::string& typed) {
+    return serverBaseUrl(typed) ? "" : "not the address of a server, such as http://127.0.0.1:8650";
+}
+
 }  // namespace ozm

@@ -10,5 +10,7 @@ namespace ozm {
 /// with the path under which the game's scripts are. Without a scheme it is http, and without a path the
 /// game's own. Nothing for what is not an http or https address.
 std::optional<std::string> serverBaseUrl(std::string_view typed);
+/// What is wrong with a typed --server, for the command line; empty when it names a server.
+std::string serverAddressProblem(const std::string& typed);
 
 }  // namespace ozm

@@ -4,6 +4,7 @@
 
 #include "harness/Commands.hpp"
 #include "platform/device/DataFolder.hpp"
+#include "server/ServerAddress.hpp"
 
 int main(int argc, char** argv) {
     ozm::DriverOptions options{.startTime = std::time(nullptr)};
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Plays Ozm Football without a window, from commands on the standard input.");
     commandLine.footer(ozm::kCommandHelp);
     commandLine.add_option("--data", options.game.dataFolder, "The folder of the saved game")->required();
-    commandLine.add_option("--server", options.game.serverUrl,
-                           "The address of a server, in place of the embedded one");
+    commandLine
+        .add_option("--server", options.game.serverUrl,
+                    "The address of a server, in place of the embedded one, such as 127.0.0.1:8650")
+        ->check(ozm::serverAddressProblem);
     commandLine.add_option("--seed", options.game.seed, "The seed of all luck");
     commandLine.add_flag("--developer", options.game.isDeveloper, "Show the developer's tools");
     commandLine.add_option("--width", options.size.width, "Of the picture, in pixels")
