@@ -110,6 +110,8 @@ TEST_F(Chat, ALineLeftInTheFieldGoesWhenThePlayerLeavesIt) {
     tap("btnEmoticon1");
     EXPECT_THAT(lastLine(), HasSubstr("]Hi :-D[-]"));
     type("Bye");
+    tap("kinds");
+    tap("rows/0");
     tap("btnSendLine");
     EXPECT_THAT(lastLine(), HasSubstr("]Bye[-]"));
 }

@@ -97,10 +97,7 @@ bool Canvas::keepsDrags(SceneObject& object) {
 }
 
 bool Canvas::keepsFocus(SceneObject& object) {
-    for (Widget* widget = Widget::of(object); widget; widget = widget->parentWidget()) {
-        if (widget->keepsFocus) return true;
-    }
-    return false;
+    return Widget::of(object) && Widget::of(object)->keepsFocusWithin();
 }
 
 }  // namespace ozm

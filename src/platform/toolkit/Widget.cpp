@@ -207,6 +207,13 @@ Widget* Widget::parentWidget() const {
     return object().parent() ? of(*object().parent()) : nullptr;
 }
 
+bool Widget::keepsFocusWithin() const {
+    for (const Widget* widget = this; widget; widget = widget->parentWidget()) {
+        if (widget->keepsFocus) return true;
+    }
+    return false;
+}
+
 void tweenAlpha(Widget& widget, float goal, TweenTiming timing) {
     const auto fade = [&widget, origin = widget.alpha(), goal](float progress) {
         widget.setAlpha(std::lerp(origin, goal, progress));

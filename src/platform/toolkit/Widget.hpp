@@ -113,6 +113,8 @@ protected:
     virtual void arrangeChildren(const Rect& inside);
 
     std::vector<Widget*> shownChildren() const;
+    /// Pressing it leaves the focus where it is: it, or a widget around it, keeps the focus.
+    bool keepsFocusWithin() const;
     /// The widget's rectangle about its own centre, as last laid out, and the same without the padding.
     Rect bounds() const { return Rect::around({0, 0}, m_size); }
     Rect inside() const { return m_arrangement.padding.inside(bounds()); }

@@ -59,7 +59,11 @@ void DropDown::onDisable() {
 void DropDown::open() {
     m_list = Layouts::current().instantiate("toolkit/DropDownList", scene().root());
     scene().input().closeOnEscape(*m_list);
-    Widget::of(*m_list)->click.callback = [this] { close(); };
+    Widget& list = *Widget::of(*m_list);
+    list.click.callback = [this] { close(); };
+    // The list stands apart from the drop-down, but choosing in it must not take the focus that the drop-down
+    // keeps, such as that of the line that it sets the kind of.
+    list.keepsFocus = keepsFocusWithin();
 
     Widget& frame = Part(*m_list, "frame").as<Widget>();
     SceneObject& rows = Part(*m_list, "rows").as<SceneObject>();
