@@ -28,7 +28,7 @@ TEST_F(Toasts, ABurstStacksClearOfTheTickerAndThePopupsTitleAndEachIsRead) {
         }
         // The first of them is three quarters of a second old.
         const Rect clear[] = {rectOf("OzmCtrlChat/sprBG"), rectOf("OzmCtrlPopupChatting/lblTitle"),
-                              rectOf("OzmCtrlPopupChatting/btnClose")};
+                              rectOf("OzmCtrlPopupChatting/btnClose"), rectOf("inpChat")};
         ASSERT_EQ(toasts().size(), std::size(texts));
         std::vector<Rect> stacked;
         for (SceneObject* toast : toasts()) {
@@ -40,6 +40,27 @@ TEST_F(Toasts, ABurstStacksClearOfTheTickerAndThePopupsTitleAndEachIsRead) {
             stacked.push_back(drawn);
         }
         shot(fmt::format("toasts-{}p", size.height));
+        waitUntil([] { return toasts().empty(); });
+    }
+}
+
+TEST_F(Toasts, ARefusalStandsClearOfTheLineItRefuses) {
+    setLevel(3);
+    tap("btnChat");
+    for (const PixelSize size : {PixelSize{1280, 720}, {1920, 1080}}) {
+        resize(size);
+        tap("inpChat");
+        type("a \"quote\"");
+        key(Key::Enter);
+        waitFor("That contains characters or words that can't be used.");
+        wait(0.5);
+        ASSERT_EQ(toasts().size(), 1u);
+        const Rect drawn = Widget::of(*toasts().front())->screenRect();
+        EXPECT_FALSE(drawn.overlaps(rectOf("inpChat"))) << "the line to correct is hidden";
+        EXPECT_FALSE(drawn.overlaps(rectOf("OzmCtrlChat/sprBG")));
+        shot(fmt::format("toast-refused-line-{}p", size.height));
+        // The player leaves the field, and it clears.
+        tap("lblMannerPoint");
         waitUntil([] { return toasts().empty(); });
     }
 }

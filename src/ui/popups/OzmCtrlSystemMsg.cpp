@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Input.hpp"
 #include "platform/toolkit/widgets/Label.hpp"
 #include "ui/OzmCtrlManager.hpp"
 #include "ui/OzmPanelManager.hpp"
@@ -47,22 +48,36 @@ void OzmCtrlSystemMsg::ActiveMessage(const std::string& text) {
 }
 
 float OzmCtrlSystemMsg::heightOfNewer(const SceneObject& toast) const {
+    return heightFrom(toast.siblingIndex() + 1);
+}
+
+float OzmCtrlSystemMsg::heightFrom(std::size_t first) const {
     float height = 0;
-    for (std::size_t index = toast.siblingIndex() + 1; index < m_root->childCount(); ++index) {
+    for (std::size_t index = first; index < m_root->childCount(); ++index) {
         const SceneObject& newer = m_root->childAt(index);
         if (newer.isSwitchedOn()) height += drawnHeight(newer) + kStackGap;
     }
     return height;
 }
 
+float OzmCtrlSystemMsg::clearOfFocus() {
+    const Component* focus = scene().input().focus();
+    Widget* field = focus ? Widget::of(focus->object()) : nullptr;
+    if (!field) return 0;
+    Rect band = Widget::of(*m_root)->screenRect();
+    band.max.y = band.min.y + std::max(band.height(), heightFrom(0));
+    const Rect typed = field->screenRect();
+    return typed.overlaps(band) ? typed.max.y + kStackGap - band.min.y : 0;
+}
+
 Routine OzmCtrlSystemMsg::floatAway(SceneObject& toast, int number) {
     Widget& widget = *Widget::of(toast);
     float scale = 1;
-    float lift = 0;
+    float lift = clearOfFocus();
     for (float age = 0; widget.alpha() > kGoneAlpha; age += scene().deltaTime()) {
         const float deltaTime = scene().deltaTime();
         const float newer = static_cast<float>(m_id - number);
-        lift = approach(lift, heightOfNewer(toast), kLiftPerSecond * deltaTime);
+        lift = approach(lift, clearOfFocus() + heightOfNewer(toast), kLiftPerSecond * deltaTime);
 
         if (newer > 0) scale = approach(scale, std::max(0.0f, 1 - kShrink * newer), kShrinkPerFrame * newer);
         if (age > kRestSeconds) {
