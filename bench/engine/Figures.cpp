@@ -103,8 +103,6 @@ private:
         const bool reached = toucher.team == sender.team;
         if (reached && m_pass->kind == KickKind::Cross && m_pass->counted)
             count(sender.team, CrossesCompleted);
-        if (reached && m_pass->isPass && m_world.carrier == &toucher)
-            m_figures.add(sender.team, RoomOnReceiving, m_world.rivalsOf(toucher).gapAt(toucher.pos));
         if (sender.isKeeper)
             m_figures.add(sender.team, KeeperKickLength, distance(m_pass->from, m_world.ball.pos));
         m_pass.reset();
@@ -146,7 +144,7 @@ private:
         m_loose = kick.kind == KickKind::Deflection || kick.kind == KickKind::Clearance;
         if (kick.kind == KickKind::Shot) noteShot(team, from);
         if (kick.isPass() || (sender->isKeeper && kick.kind == KickKind::Clearance))
-            m_pass = Pass{kick.kind, sender, from, kick.isPass(), began != m_setPieceTaken};
+            m_pass = Pass{kick.kind, sender, from, began != m_setPieceTaken};
         if (!kick.isPass()) return;
         m_lastPass = kick.kind;
         m_figures.add(team.index, PassLength, distance(from, kick.target));
@@ -240,7 +238,6 @@ private:
         add(Completed, tally.passesCompleted);
         add(Tackles, tally.tackles);
         add(TacklesWon, tally.tacklesWon);
-        add(Interceptions, tally.interceptions);
         add(Miscontrols, tally.miscontrols);
         add(AerialDuels, tally.aerialDuels);
         add(AerialDuelsWon, tally.aerialDuelsWon);
@@ -267,7 +264,6 @@ private:
         KickKind kind = KickKind::Pass;
         const Player* sender = nullptr;
         Vec from;
-        bool isPass = true;
         bool counted = true;  ///< not from a set piece
     };
 

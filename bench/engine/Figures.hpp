@@ -18,8 +18,8 @@ enum class Measure {
     AttackHeight, AttackWidth, TimeOnBall, BallToLeft, BallOnWings, ThroughBalls, Crosses, CrossOrigin, CrossToNearPost,
     PassLength, Overlapping, BreakSpeed,
     DefenceHeight, DefenceWidth, PressSpeed, Pressing, MarkingGap, OffsidesWon,
-    Possession, TacklesWon, Interceptions, ShotsInBox, OnTargetInBox, ShotsFromDistance, OnTargetFromDistance,
-    ShotChance, CloseShots, CloseGoals, RoomOnReceiving, PaceWhenBehind, PaceLate, MarkingGapLate, BlockLength,
+    Possession, TacklesWon, ShotsInBox, OnTargetInBox, ShotsFromDistance, OnTargetFromDistance,
+    ShotChance, CloseShots, CloseGoals, PaceWhenBehind, PaceLate, MarkingGapLate, BlockLength,
     Miscontrols, CrossesCompleted, AerialDuels, AerialDuelsWon, LooseBalls, LooseBallsWon, Catches, Spills,
     CrossesClaimed, KeeperKickLength,
     Count

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kLookInterval = 0.9f;
 constexpr float kRoamRange = 6.5f;
+constexpr float kSpaceMisjudgement = 5;
 constexpr int kSpacesTried = 4;
 constexpr float kOnsideMargin = 1.2f;
 constexpr float kRunChance = 0.25f;
@@ -40,11 +41,14 @@ Vec onside(Vec seen, float line) {
 void findSpace(World& world, Player& player, Vec place, float line) {
     const Team& team = world.teamOf(player);
     const float freedom = mix(0.5f, 1, ramp(player.orders.station.advance, 0, 0.5f));
-    const float range = kRoamRange * freedom * player.bySkill(Att_Offtheball, 0.3f);
+    const float range = kRoamRange * freedom * player.bySkill(Att_Offtheball, 0.5f);
+    // A poor mover does not see which space is best.
+    const float misjudgement = kSpaceMisjudgement * player.bySkill(Att_Offtheball, -0.9f);
     float best = appeal(world, player, team.view(onside(place + player.roam, line)));
     for (int i = 0; i < kSpacesTried; ++i) {
         const Vec roam{world.dice.between(-range, range), world.dice.between(-range, range)};
-        const float value = appeal(world, player, team.view(onside(place + roam, line)));
+        const float value =
+            appeal(world, player, team.view(onside(place + roam, line))) + world.dice.error(misjudgement);
         if (value <= best) continue;
         best = value;
         player.roam = roam;
@@ -66,7 +70,7 @@ void considerRunInBehind(World& world, Player& player, float line) {
     if (distance(player.pos, world.ball.pos) > kPassingRange) return;
 
     const float eagerness =
-        advance * player.bySkill(Att_Offtheball, 0.3f) * (isCountering(world, player) ? 2.0f : 1.0f);
+        advance * player.bySkill(Att_Offtheball, 0.25f) * (isCountering(world, player) ? 2.0f : 1.0f);
     const float invitation = mix(1, kLureOfAHighLine, ramp(line, kFinalThird + 10, kFinalThird - 5));
     if (!world.dice.chance(kRunChance * eagerness * invitation)) return;
     const Vec target{std::min(line + kNearTheLine, kSixYardLine), seen.z * 0.7f + world.dice.between(-7, 7)};
@@ -98,9 +102,11 @@ void considerOverlap(World& world, Player& player, const Shape& shape) {
 void followRun(const World& world, Player& player, float line) {
     constexpr float kLeanOverTheLine = 3;
     const Team& team = world.teamOf(player);
+    // One who times his run badly is still beyond the line when the pass is played.
+    const float lateCheck = 1 + std::max(0.0f, -2 * player.skill(Att_Offtheball));
     Vec target = team.view(player.run.target);
     target.x = std::min(target.x, line + kLeanOverTheLine);
-    if (world.carrier && team.view(player.pos).x > line + 1) player.run = {};
+    if (world.carrier && team.view(player.pos).x > line + lateCheck) player.run = {};
     player.intent = {team.view(target), kSprint, player.run.kind};
 }
 
@@ -148,7 +154,7 @@ void planAttack(World& world, Team& team) {
         const bool breaks = isCountering(world, player);
         const Vec surge{breaks ? kCounterSurge * player.orders.station.advance : 0, 0};
         const Vec target = team.view(onside(place + player.roam + surge, line));
-        const float haste = breaks ? 1.6f : 1.05f;
+        const float haste = (breaks ? 1.6f : 1.05f) * world.drive(player);
         player.intent = {target, std::min(paceTo(player, target) * haste, kSprint),
                          offBallStrategy(player.orders.row)};
     }

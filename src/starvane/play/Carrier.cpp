@@ -28,7 +28,7 @@ struct Dribble {
 /// The chance of getting to a point with the ball still at his feet.
 float dribbleChance(const World& world, const Player& carrier, Vec target) {
     const Vec midway = mix(carrier.pos, target, 0.5f);
-    const float beatsHim = kBeatsAMan * carrier.bySkill(Att_Dribble, 0.3f);
+    const float beatsHim = std::min(kBeatsAMan * carrier.bySkill(Att_Dribble, 0.7f), 0.97f);
     float chance = 1;
     for (const Player& rival : world.rivalsOf(carrier).players) {
         if (dot(rival.pos - carrier.pos, target - carrier.pos) < -kDribbleLook) continue;  // a metre behind
@@ -45,6 +45,7 @@ Dribble bestDribble(World& world, const Player& carrier) {
     const Vec forwards = unit(towards(carrier.pos, team.view(kTheirGoal)) + team.view({1, 0}));
     const float patience = std::max(0.5f, 1 - kImpatience * (world.time - world.carriedSince));
     const float liking = kDribbleLiking * carrier.orders.dribbleLiking * patience;
+    const float misreading = ozm::starvane::misreading(carrier);
 
     Dribble best;
     for (const float turn : kTurns) {
@@ -52,8 +53,10 @@ Dribble bestDribble(World& world, const Player& carrier) {
         const Vec target = onPitch(carrier.pos + direction * kDribbleLook, 2);
         if (distance(target, carrier.pos) < kDribbleLook / 2) continue;
         const float ease = 1 - kTurningCost * (1 - dot(direction, carrier.facing)) / 2;
-        const float worth = gamble(team, target, dribbleChance(world, carrier, target),
-                                   worthOfReaching(world, carrier, target) * liking * ease);
+        const float chance =
+            std::clamp(dribbleChance(world, carrier, target) + world.dice.error(misreading), 0.0f, 1.0f);
+        const float worth =
+            gamble(team, target, chance, worthOfReaching(world, carrier, target) * liking * ease);
         if (worth > best.worth) best = {target, worth};
     }
     return best;
@@ -62,14 +65,17 @@ Dribble bestDribble(World& world, const Player& carrier) {
 Choice bestKick(World& world, Player& carrier) {
     Choice best = bestPass(world, carrier, Offside::Applies);
     if (canCross(world, carrier)) best.consider(bestCross(world, carrier, Offside::Applies));
-    const float fancy = world.dice.chance(kTriesHisLuck) ? 2 : world.dice.between(0.75f, 1.25f);
+    // A poor decision maker shoots on a whim more often.
+    const float whim = carrier.bySkill(Att_Decision, -0.8f);
+    const float fancy = world.dice.chance(kTriesHisLuck * whim) ? 2 : 1 + world.dice.error(0.1f * whim);
     const float shot = shotWorth(world, carrier) * fancy;
     if (shot > 0 && shot > best.worth) best = {aimShot(world, carrier), shot};
     return best;
 }
 
 void beginWindUp(World& world, Player& carrier, const Kick& kick) {
-    const float turning = kTurnTimePerDegree * std::abs(carrier.bearing(kick.target));
+    const float turning =
+        kTurnTimePerDegree * carrier.bySkill(Phy_Agility, -0.6f) * std::abs(carrier.bearing(kick.target));
     world.windUp = kick;
     world.nextPlan = world.time;
     carrier.action = kickAction(carrier, kick, Contact::Controlled, kSwing + turning);
@@ -81,7 +87,7 @@ void beginWindUp(World& world, Player& carrier, const Kick& kick) {
 float dribblePace(const World& world, const Player& carrier) {
     if (world.isInBehind(world.teamOf(carrier))) return kSprint;
     const bool buildingUp = world.seenPos(carrier).x < -kFinalThird && world.pressureOn(carrier) == 0;
-    return kDribblePace * (buildingUp ? kRun : carrier.bySkill(Att_Dribble, 0.06f));
+    return kDribblePace * (buildingUp ? kRun : carrier.bySkill(Att_Dribble, 0.1f));
 }
 
 void decide(World& world, Player& carrier) {

@@ -10,7 +10,7 @@ constexpr int kSamples = 44;
 constexpr float kNever = 100;
 constexpr float kReceiversClaim = 0.6f;  // seconds by which a team-mate must beat the man it was meant for
 constexpr float kKeepersCaution = 0.25f;
-constexpr float kKeepersEdge = 0.12f;
+constexpr float kKeepersEdge = 0.3f;
 constexpr float kLostCause = 0.35f;
 
 /// Where the free ball is going, until it leaves the pitch.

@@ -12,7 +12,8 @@ constexpr float kManMarkingRadius = 15;
 constexpr float kZonalTightness = 0.15f;
 constexpr float kManTightness = 0.85f;
 constexpr float kMarkingGap = 3;
-constexpr float kDrift = 2;  // metres by which an ordinary player misjudges his place
+constexpr float kMarkersHold = 0.3f;  // how much closer than his orders say a good marker stays to his man
+constexpr float kDrift = 2.6f;        // metres by which an ordinary player misjudges his place
 constexpr float kDriftInterval = 1.5f;
 constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
@@ -34,14 +35,17 @@ eAIStrategy defenceStrategy(eFmtVertical row) {
     }
 }
 
-/// Now and then a player takes his bearings anew, as well as his sense of position and his keeper's calls
-/// allow.
+/// Now and then a player takes his bearings anew, as well as his sense of position, the side's leaders and,
+/// in the back line, his keeper's calls allow. A back line that is not told misjudges its depth most.
 void takeBearings(World& world, Player& player) {
     if (world.time < player.nextLookAround) return;
     player.nextLookAround = world.time + kDriftInterval * world.dice.between(0.6f, 1.4f);
-    const float drift = kDrift * player.bySkill(Def_Positioning, -0.5f) *
-                        world.teamOf(player).keeper().bySkill(GK_Communication, -0.2f);
-    player.roam = {world.dice.error(drift / 2), world.dice.error(drift)};
+    const Team& team = world.teamOf(player);
+    const bool backLine = player.orders.row == eFmtVertical::DF;
+    const float calls = backLine ? team.keeper().bySkill(GK_Communication, -0.8f) : 1;
+    const float drift =
+        kDrift * player.bySkill(Def_Positioning, -0.9f) * (1 - 0.5f * team.meanSkill(Tec_Leadership)) * calls;
+    player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
 }
 
 void keepBlock(World& world, Team& team, Vec focus, Places& places) {
@@ -62,8 +66,9 @@ void press(const World& world, Player& presser, const Player& man) {
     const bool beaten = dot(presser.pos - man.pos, goalwards) < 0;
     const float lead = std::min(distance(presser.pos, man.pos) / presser.topSpeed() + 0.3f, 1.0f);
     const Vec target = man.pos + man.vel * lead + goalwards * (kJockeyGap * (1 - 0.5f * urgency));
-    const float pace = kPressPace * presser.bySkill(Def_Positiveness, 0.08f) + 0.14f * urgency;
-    presser.intent = {onPitch(target, 0.5f), beaten ? kSprint : std::min(pace, kSprint),
+    const float pace = kPressPace * presser.bySkill(Def_Positiveness, 0.15f) + 0.14f * urgency;
+    presser.intent = {onPitch(target, 0.5f),
+                      beaten ? kSprint : std::min(pace * world.drive(presser), kSprint),
                       beaten ? eAIStrategy::ChasePlayer : eAIStrategy::CheckPlayer, Stance::Watchful};
 }
 
@@ -75,7 +80,9 @@ void sendPresser(World& world, Team& team, const Player& man, Places& places) {
     const Vec goal = team.view(kOwnGoal);
     const bool danger = distance(man.pos, goal) < kAlwaysPressWithin;
     const auto merit = [&](const Player& player) {
-        const bool inRange = distance(placeOf(places, player), man.pos) < player.orders.pressRange;
+        // An aggressive player goes further to close a man down.
+        const float range = player.orders.pressRange * player.bySkill(Def_Positiveness, 0.3f);
+        const bool inRange = distance(placeOf(places, player), man.pos) < range;
         if (player.intent.strategy == eAIStrategy::ChasePlayer || (!inRange && !danger)) return kNever;
         const bool wrongSide = distance(player.pos, goal) > distance(man.pos, goal);
         const bool going = dot(player.vel, man.pos - player.pos) > 0;
@@ -96,9 +103,12 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
     const Orders& orders = marker.orders;
     const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Concentration, 0.6f));
     const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
-                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.3f));
+                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.6f));
     const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);
-    const float tightness = mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal));
+    const float tightness =
+        std::clamp(mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal)) +
+                       kMarkersHold * marker.skill(Def_Marking),
+                   0.0f, 1.0f);
 
     Vec target = team.view(mix(place, goalSide, tightness));
     if (orders.row == eFmtVertical::DF) {
@@ -107,7 +117,8 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
             orders.holdsLine ? std::max(target.x, line) : std::min(target.x, team.view(goalSide).x + 1);
     }
     target = team.view(onPitch(target, 1));
-    marker.intent = {target, std::min(paceTo(marker, target) * 1.3f, kSprint), eAIStrategy::MarkPlayer,
+    const float keeping = 1.3f * marker.bySkill(Def_Marking, 0.2f);
+    marker.intent = {target, std::min(paceTo(marker, target) * keeping, kSprint), eAIStrategy::MarkPlayer,
                      Stance::Watchful};
 }
 

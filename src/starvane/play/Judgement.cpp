@@ -13,8 +13,9 @@ constexpr float kWorthOfBreakaway = 0.3f;
 constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
 
-constexpr float kReaction = 0.38f;
-constexpr float kSafeLead = 0.3f;  // seconds by which a ball beats an opponent for certain
+constexpr float kReaction = 0.34f;
+constexpr float kLapseWhenSpent = 0.6f;  // seconds more to react for a player who has run himself out
+constexpr float kSafeLead = 0.3f;        // seconds by which a ball beats an opponent for certain
 constexpr float kHopelessLead = -0.3f;
 constexpr float kElbowTime = 0.15f;  // a rival who arrives this late still gets a foot in
 constexpr float kEvenDuel = 0.42f;
@@ -25,8 +26,9 @@ float chanceOfLead(float seconds) {
     return ramp(seconds, kHopelessLead, kSafeLead);
 }
 
+/// As the passer sees it: how quickly an opponent reads the pass is his own secret.
 float arrivalOf(const Player& rival, Vec point) {
-    return reactionTime(rival) + rival.timeToReach(point, kReach);
+    return kReaction + rival.orders.lateness + rival.timeToReach(point, kReach);
 }
 
 /// The chance that a ball gets past one opponent on its way. A lofted one is out of reach in the middle.
@@ -100,7 +102,13 @@ float gamble(const Team& team, Vec point, float chance, float worth) {
 }
 
 float reactionTime(const Player& player) {
-    return kReaction * player.bySkill(Def_Preceding, -0.3f) + player.orders.lateness;
+    const float lapse = kLapseWhenSpent * (1 - player.energy) * player.bySkill(Def_Concentration, -0.9f);
+    return kReaction * player.bySkill(Def_Preceding, -0.3f) + lapse + player.orders.lateness;
+}
+
+float misreading(const Player& player) {
+    constexpr float kMisreading = 0.1f;  // of the chance that a move comes off
+    return kMisreading * player.bySkill(Att_Decision, -0.8f);
 }
 
 float passChance(const World& world, Vec from, const Kick& pass) {

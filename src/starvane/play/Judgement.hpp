@@ -18,6 +18,9 @@ float worthOfReaching(const World& world, const Player& player, Vec point);
 /// The worth of a move that succeeds with `chance` and otherwise loses the ball near `point`.
 float gamble(const Team& team, Vec point, float chance, float worth);
 
+/// How far off a player's reading of the chance that a move of his comes off may be, as a deviation.
+float misreading(const Player& player);
+
 /// The seconds before a player responds to an opponent's kick.
 float reactionTime(const Player& player);
 /// The chance that a pass from `from` reaches its receiver.

@@ -55,18 +55,26 @@ void parry(World& world, Player& keeper) {
     const Vec seen = team.view(world.ball.pos);
     const float side = sign(seen.z);
     Vec away{dice.between(0.3f, 1), side * dice.between(0.3f, 1)};
-    if (dice.chance(kTipsItWide * keeper.bySkill(GK_Handling, 0.3f))) {
+    if (dice.chance(kTipsItWide * keeper.bySkill(GK_Handling, 0.5f))) {
         away = Vec{-kGoalLine, side * (std::max(std::abs(seen.z), kPost) + dice.between(2.5f, 6))} - seen;
     } else if (world.flight.kick.kind == KickKind::Shot) {
         ++world.teamOf(keeper).tally.spills;
     }
-    const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f), 7.0f);
+    // A safe pair of hands pushes it well clear; a poor one drops it in front of him.
+    const float clear = keeper.bySkill(GK_Handling, 0.8f);
+    const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f) * clear, 4.0f);
     deflect(world, keeper, team.view(unit(away)) * speed, dice.between(1, 5));
 }
 
 float armReach(const Player& keeper) {
     constexpr float kOrdinaryHeight = 1.8f;
     return kArmReach * keeper.card.height / kOrdinaryHeight;
+}
+
+/// From close in, it is how big he makes himself and how long he stays up that saves.
+float reachAgainst(const World& world, const Player& keeper) {
+    const float closeIn = ramp(distance(world.flight.from, keeper.pos), 14, 6);
+    return armReach(keeper) * mix(1, keeper.bySkill(GK_OneToOne, 0.45f), closeIn);
 }
 
 /// Whether the free ball is worth a dive: it is going in, or is a shot that will be close.
@@ -92,11 +100,11 @@ void goForShot(World& world, Player& keeper) {
     if (seconds > kDiveTime) return;
 
     const float gap = distance(keeper.pos, point);
-    const float diveSpeed = kDiveSpeed * keeper.bySkill(GK_Reflex, 0.3f);
+    const float diveSpeed = kDiveSpeed * keeper.bySkill(GK_Reflex, 0.22f);
     const float stretch = gap - diveSpeed * seconds;
     const float height = std::min(ball.after(seconds).y, keeper.highestReach());
-    const float ease = ramp(ball.speed(), 36, 14) * ramp(stretch, armReach(keeper), 0);
-    const bool holds = world.dice.chance(2 * kHoldChance * ease * keeper.bySkill(GK_Handling, 0.4f));
+    const float ease = ramp(ball.speed(), 36, 14) * ramp(stretch, reachAgainst(world, keeper), 0);
+    const bool holds = world.dice.chance(2 * kHoldChance * ease * keeper.bySkill(GK_Handling, 0.9f));
     const auto type = !holds ? GK_PUNCH : gap < kStandingReach ? GK_CATCH : GK_CATCH_MOVE;
     const float travel = gap < kStandingReach ? gap : gap - kStandingReach;
     const float speed = std::min(diveSpeed, travel / std::max(seconds, kTick));
@@ -110,7 +118,7 @@ void settleDive(World& world, Player& keeper) {
     const Vec travel = ball.vel * (2 * kTick);
     const float gap =
         distance(keeper.pos, nearestOnSegment(ball.pos - travel, ball.pos + travel, keeper.pos));
-    if (world.carrier || ball.inNet || gap > armReach(keeper) || ball.y > keeper.highestReach()) {
+    if (world.carrier || ball.inNet || gap > reachAgainst(world, keeper) || ball.y > keeper.highestReach()) {
         keeper.action.type = GK_PUNCH;
         return;
     }
@@ -134,7 +142,7 @@ void settleSmother(World& world, Player& keeper) {
     if (distance(keeper.pos, world.ball.pos) > armReach(keeper) + kBallRadius || world.ball.y > 1) return;
     if (!carrier) return saveWithBody(world, keeper);
     const float duel = keeper.skill(GK_OneToOne) - carrier->skill(Att_Dribble);
-    if (carrier->team == keeper.team || !world.dice.chance(kSmotherChance + 0.2f * duel)) return;
+    if (carrier->team == keeper.team || !world.dice.chance(kSmotherChance + 0.3f * duel)) return;
     carrier->action = {};
     keeper.rating += rating::kSave;
     world.flight.kick.kind = KickKind::Deflection;
@@ -161,7 +169,7 @@ void planKeeper(World& world, Team& team) {
     if (&keeper == world.carrier || (world.shooter && world.shooter->team != team.index)) return;
     const Vec ball = team.view(world.ball.pos);
     if (isThrough(world, team)) {
-        const float share = kRushShare * keeper.bySkill(GK_OneToOne, 0.2f);
+        const float share = kRushShare * keeper.bySkill(GK_OneToOne, 0.4f);
         keeper.intent = {team.view(mix(kOwnGoal, ball, share)), kRun, eAIStrategy::GK_Pressing,
                          Stance::Square};
     } else if (world.possession != team.index && distance(ball, kOwnGoal) < kAlertRange) {
@@ -195,13 +203,14 @@ void claim(World& world, Player& keeper) {
     bookSave(world, keeper);
     keeper.rating += rating::kClaim;
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
-    if (!world.dice.chance(kPunchInACrowd * crowd * keeper.bySkill(GK_AerialAbility, -0.6f)))
-        return hold(world, keeper);
+    const float aerial = keeper.bySkill(GK_AerialAbility, -0.9f);
+    if (!world.dice.chance(kPunchInACrowd * crowd * aerial)) return hold(world, keeper);
 
+    // The worse he is in the air, the less of the ball he gets.
     keeper.action.type = GK_PUNCH;
     bookTouch(world, keeper);
-    const Vec away = turned(world.teamOf(keeper).view({1, 0}), world.dice.error(0.6f));
-    deflect(world, keeper, away * kPunchSpeed, world.dice.between(3, 7));
+    const Vec away = turned(world.teamOf(keeper).view({1, 0}), world.dice.error(0.6f * aerial));
+    deflect(world, keeper, away * (kPunchSpeed / aerial), world.dice.between(3, 7));
 }
 
 void saveWithBody(World& world, Player& keeper) {

@@ -53,13 +53,20 @@ class Weigher {
 public:
     Weigher(World& world, Player& passer, Offside offside)
         : m_world(world), m_passer(passer), m_team(world.teamOf(passer)), m_from(world.ball.pos) {
-        m_whim = world.carrier && world.grip == Grip::Feet
-                     ? kMisjudgement * passer.bySkill(Att_Decision, -0.6f)
-                     : kSetPieceVariety;
+        const bool inPlay = world.carrier && world.grip == Grip::Feet;
+        m_whim = inPlay ? kMisjudgement * passer.bySkill(Att_Decision, -0.6f) : kSetPieceVariety;
+        m_misreading = inPlay ? misreading(passer) : 0;
         const float error = kOffsideMisjudgement * passer.bySkill(Att_Decision, -0.5f);
         m_offsideLine = offside == Offside::Waived
                             ? kPitchLength
                             : world.offsideLine(m_team) + std::abs(world.dice.error(error));
+    }
+
+    /// A good passer plays the ball firmer, so that it gets there before anyone can cut it out.
+    float firmness() const { return m_passer.bySkill(Tec_Pass, 0.4f); }
+    /// A keeper's kicks and throws reach as far as his kicking allows.
+    float longestBall() const {
+        return kLongestBall * (m_passer.isKeeper ? m_passer.bySkill(GK_GoalKick, 0.35f) : 1);
     }
 
     bool canReceive(const Player& mate) const {
@@ -73,7 +80,8 @@ public:
 
     Choice weigh(const Kick& pass, float liking, float worth) const {
         const float whim = 1 + m_world.dice.error(m_whim);
-        const float chance = passChance(m_world, m_from, pass);
+        const float seen = passChance(m_world, m_from, pass) + m_world.dice.error(m_misreading);
+        const float chance = std::clamp(seen, 0.0f, 1.0f);
         return {pass, gamble(m_team, pass.target, chance, worth * liking * likingFor(pass) * whim)};
     }
 
@@ -95,6 +103,7 @@ private:
     const Team& m_team;
     Vec m_from;
     float m_whim = 0;
+    float m_misreading = 0;
     float m_offsideLine = 0;
 };
 
@@ -104,9 +113,10 @@ Choice bestToFeet(const Weigher& weigher, Vec from, Player& mate) {
     Choice best;
     if (way < kLongestGroundPass) {
         const float arrival = mix(kSoftArrival, kFirmArrival, ramp(way, 0, kShortestLongBall / 1.5f));
-        best.consider(weigher.weigh(rolled(KickKind::Pass, from, target, arrival, mate), 1));
+        best.consider(
+            weigher.weigh(rolled(KickKind::Pass, from, target, arrival * weigher.firmness(), mate), 1));
     }
-    if (way > kShortestLongBall && way < kLongestBall && !mate.isKeeper) {
+    if (way > kShortestLongBall && way < weigher.longestBall() && !mate.isKeeper) {
         const Kick longBall = lofted(KickKind::LongBall, from, target, kChestHeight, &mate);
         best.consider(weigher.weigh(longBall, kLongBallLiking));
     }
@@ -127,9 +137,11 @@ Choice bestIntoSpace(const Weigher& weigher, const Team& team, const Player& pas
     if (team.view(target).x < 0 || team.view(target - from).x < kShortestPass) return best;
     const float liking = kThroughBallLiking * passer.orders.throughBallLiking;
     if (way < kLongestGroundPass) {
-        best.consider(weigher.weigh(rolled(KickKind::ThroughBall, from, target, kSoftArrival, mate), liking));
+        const Kick throughBall =
+            rolled(KickKind::ThroughBall, from, target, kSoftArrival * weigher.firmness(), mate);
+        best.consider(weigher.weigh(throughBall, liking));
     }
-    if (way > kShortestLongBall && way < kLongestBall) {
+    if (way > kShortestLongBall && way < weigher.longestBall()) {
         const Kick overTheTop = lofted(KickKind::ThroughBall, from, target, kChestHeight, &mate);
         best.consider(weigher.weigh(overTheTop, liking * kLongBallLiking));
     }
@@ -171,7 +183,8 @@ Choice bestPass(World& world, Player& passer, Offside offside) {
         if (!mate.isKeeper) best.consider(bestIntoSpace(weigher, team, passer, from, mate));
     }
     if (team.view(from).x < -kFinalThird || !best.kick.receiver) {
-        const Kick away = clearance(world, passer, kClearanceRange);
+        const float range = kClearanceRange * (passer.isKeeper ? passer.bySkill(GK_GoalKick, 0.35f) : 1);
+        const Kick away = clearance(world, passer, range);
         best.consider({away, gamble(team, away.target, kClearanceKept, threat(team.view(away.target)))});
     }
     return best;
@@ -184,8 +197,9 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
     const Vec from = world.ball.pos;
     const Weigher weigher(world, crosser, offside);
     const Orders& orders = crosser.orders;
-    const float liking =
-        kCrossLiking * orders.crossLiking * likingForOrigin(orders.crossFrom, team.view(from));
+    // A good crosser knows what his crosses are worth.
+    const float liking = kCrossLiking * orders.crossLiking * crosser.bySkill(Tec_Cross, 0.25f) *
+                         likingForOrigin(orders.crossFrom, team.view(from));
 
     Choice best;
     for (Player& mate : team.players) {
@@ -194,7 +208,8 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
         const Vec aim{std::clamp(seen.x + kRunOntoIt, kPenaltySpot.x - 1, kSixYardLine - 1),
                       std::clamp(seen.z * 0.8f + world.dice.error(1.2f), -kWidestTarget, kWidestTarget)};
         const Kick high = lofted(KickKind::Cross, from, team.view(aim), kHeadHeight, &mate);
-        const Kick low = rolled(KickKind::Cross, from, team.view(aim), kFirmArrival, mate);
+        const Kick low =
+            rolled(KickKind::Cross, from, team.view(aim), kFirmArrival * weigher.firmness(), mate);
         const float zoneLiking = likingForZone(orders.crossTo, team.view(from), aim);
         best.consider(weigher.weigh(high, liking * zoneLiking, shotChance(aim)));
         if (distance(from, low.target) < kLongestLowCross)

@@ -61,7 +61,7 @@ void takeControl(World& world, Player& player, Grip grip) {
     world.carrier = &player;
     world.grip = grip;
     world.carriedSince = world.time;
-    world.nextDecision = world.time + kFirstTouchTime * player.bySkill(Tec_Trapping, -0.3f);
+    world.nextDecision = world.time + kFirstTouchTime * player.bySkill(Tec_Trapping, -0.5f);
     world.stride = 0;
     world.windUp.reset();
     world.chasers = {};
@@ -72,7 +72,7 @@ void takeControl(World& world, Player& player, Grip grip) {
 void beginFlight(World& world, Player& sender, const Kick& kick) {
     const Player& keeper = world.rivalsOf(sender).keeper();
     const float reaction = (kKeeperReaction + kReactionByConditions * world.conditions) *
-                           keeper.bySkill(GK_Reflex, -0.25f) * world.dice.between(0.7f, 1.3f);
+                           keeper.bySkill(GK_Reflex, -0.2f) * world.dice.between(0.7f, 1.3f);
     world.flight = {kick, &sender, world.ball.pos, world.time, world.time + reaction};
     world.carrier = nullptr;
     world.windUp.reset();

@@ -36,7 +36,7 @@ float shotWorth(const World& world, const Player& shooter) {
     if (distance(from, goal) > kLongestShot) return -1;
 
     float worth = kEagerness * shotChance(team.view(from));
-    if (!inTheirBox(team.view(from))) worth *= shooter.bySkill(Att_Shoot, 0.2f);
+    if (!inTheirBox(team.view(from))) worth *= shooter.bySkill(Att_Shoot, 0.35f);
     // A player who is through runs on until he is sure.
     if (world.isInBehind(team)) worth *= mix(1, kWorthWhenThrough, ramp(distance(from, goal), 13, 19));
     for (const Player& rival : world.rivalsOf(shooter).players) {
@@ -50,7 +50,7 @@ float shotWorth(const World& world, const Player& shooter) {
 Kick aimShot(World& world, const Player& shooter) {
     const float range = distance(world.seenPos(shooter), kTheirGoal);
     const float speed =
-        mix(kPlacedSpeed, kDrivenSpeed, ramp(range, 8, 22)) * shooter.bySkill(Att_Shoot, 0.1f);
+        mix(kPlacedSpeed, kDrivenSpeed, ramp(range, 8, 22)) * shooter.bySkill(Att_Shoot, 0.15f);
     return shotAtCorner(world, shooter, speed, world.dice.between(0.3f, 1.8f));
 }
 

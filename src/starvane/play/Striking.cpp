@@ -9,7 +9,7 @@ namespace {
 constexpr float kPassError = 0.032f;
 constexpr float kLongBallError = 0.042f;
 constexpr float kCrossError = 0.06f;
-constexpr float kShotError = 0.072f;
+constexpr float kShotError = 0.079f;
 constexpr float kClearanceError = 0.22f;
 
 constexpr float kErrorByConditions = 0.2f;
@@ -20,16 +20,16 @@ constexpr float kShotLiftError = 0.7f;
 constexpr float kHardestKick = 36;
 
 float errorOfKind(const World& world, const Player& player, const Kick& kick) {
-    if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.5f);
+    if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.8f);
     switch (kick.kind) {
         case KickKind::Shot:
             return kShotError * (1 - kErrorByConditions * world.conditions) *
                    player.bySkill(inTheirBox(world.seenPos(player)) ? Att_Finish : Att_Shoot, -0.35f);
-        case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.5f);
+        case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.85f);
         case KickKind::Clearance: return kClearanceError;
         default:
             return (kick.lofted() ? kLongBallError * player.orders.longBallError : kPassError) *
-                   player.bySkill(Tec_Pass, -0.5f);
+                   player.bySkill(Tec_Pass, -0.8f);
     }
 }
 
@@ -42,10 +42,11 @@ float errorOfContact(const Player& player, Contact contact) {
     }
 }
 
-/// Pressure and tired legs spoil a kick; a captain and his own will steady him.
-float errorOfNerves(const World& world, const Player& player) {
+/// Pressure and tired legs spoil a kick; his craft, a captain and his own will steady him.
+float errorOfNerves(const World& world, const Player& player, const Kick& kick) {
+    const float craft = player.bySkill(kick.isPass() ? Tec_Pass : Tec_Technique, -0.6f);
     const float pressure =
-        kPressureError * world.pressureOn(player) * (1 - 0.3f * world.teamOf(player).composure);
+        kPressureError * craft * world.pressureOn(player) * (1 - 0.3f * world.teamOf(player).composure);
     const float fatigue = kFatigueError * (1 - player.energy) * player.bySkill(Att_Determination, -0.7f);
     return 1 + pressure + fatigue;
 }
@@ -79,8 +80,8 @@ eAnimKick techniqueFor(const Player& player, const Kick& kick, Contact contact) 
 
 void strike(World& world, Player& player, const Kick& kick, Contact contact) {
     Ball& ball = world.ball;
-    const float error =
-        errorOfKind(world, player, kick) * errorOfContact(player, contact) * errorOfNerves(world, player);
+    const float error = errorOfKind(world, player, kick) * errorOfContact(player, contact) *
+                        errorOfNerves(world, player, kick);
     const Vec way = turned(kick.target - ball.pos, world.dice.error(error));
     const float weight = 1 + std::clamp(world.dice.error(error * kWeightError), -0.3f, 0.3f);
     const float speed = std::clamp(kick.speed * weight, 1.0f, kHardestKick);

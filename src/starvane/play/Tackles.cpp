@@ -33,7 +33,7 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
     if (gap > kSlidingRange || !player.action.idle() || world.time < player.nextTackle) return;
     const bool slides = gap > kStandingRange;
     if (slides && length(player.vel) < kSlidingSpeed) return;
-    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.2f);
+    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.4f);
     if (!world.dice.chance(rate * (slides ? kSlideShare : 1) * kTick)) return;
 
     const float windUp = slides ? kSlidingWindUp : kStandingWindUp;
@@ -47,15 +47,16 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
 
 float winChance(const Player& tackler, const Player& carrier) {
     const float attack =
-        (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility) + carrier.skill(Phy_Balance)) / 4;
+        (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility) + 2 * carrier.skill(Phy_Balance)) / 5;
     const float defence = (3 * tackler.skill(Def_Tackle) + tackler.skill(Phy_Strength)) / 4;
-    return kWinChance + 0.16f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1);
+    return kWinChance + 0.22f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1);
 }
 
 float foulChance(const World& world, const Player& tackler, bool fromBehind) {
     const float care = inOwnBox(world.seenPos(tackler)) ? kCareInTheBox : 1;
     const float recklessness = (fromBehind ? 1.4f : 0.8f) * (isSliding(tackler) ? 1.3f : 1);
-    return kFoulChance * care * recklessness * tackler.orders.aggression * tackler.bySkill(Def_Tackle, -0.2f);
+    return kFoulChance * care * recklessness * tackler.orders.aggression *
+           tackler.bySkill(Def_Tackle, -0.2f) * tackler.bySkill(Def_Positiveness, 0.3f);
 }
 
 void winBall(World& world, Player& tackler, Player& carrier) {
@@ -64,7 +65,7 @@ void winBall(World& world, Player& tackler, Player& carrier) {
     carrier.rating += rating::kDispossessed;
     carrier.action = {};
     carrier.nextTouch = carrier.offBalanceUntil =
-        world.time + kRecovery * carrier.bySkill(Phy_Balance, -0.3f);
+        world.time + kRecovery * carrier.bySkill(Phy_Balance, -0.5f);
     carrier.nextTackle = carrier.nextTouch + kRecovery;
 
     if (!isSliding(tackler) && world.dice.chance(kKeepsTheBall)) {
@@ -91,7 +92,9 @@ void settleTackle(World& world, Player& tackler) {
     }
 
     ++world.teamOf(tackler).tally.tackles;
-    const bool reaches = distance(tackler.pos, world.ball.pos) < kLegReach;
+    // A carrier with balance holds the ball away from the challenge.
+    const bool reaches =
+        distance(tackler.pos, world.ball.pos) < kLegReach * carrier->bySkill(Phy_Balance, -0.4f);
     const bool fromBehind = dot(carrier->facing, tackler.pos - carrier->pos) < 0;
     if (reaches && world.dice.chance(foulChance(world, tackler, fromBehind))) {
         const bool barges = fromBehind && !isSliding(tackler);

@@ -107,10 +107,13 @@ void block(World& world, Player& player) {
 void trap(World& world, Player& player) {
     const Ball& ball = world.ball;
     const bool meantForHim = world.flight.sender->team == player.team;
-    const float difficulty =
+    // Pace and height make a ball hard, and pressure makes any ball harder: technique is the answer to both.
+    const float hardness =
         ramp(ball.speed(), 4, 16) * (meantForHim ? 1.0f : 6.0f) + ramp(ball.y, 0.3f, 1.2f) * 2;
-    const float risk =
-        kMiscontrol * difficulty * (1 + world.pressureOn(player)) * player.bySkill(Tec_Trapping, -0.6f);
+    const float technique = player.bySkill(Tec_Technique, -0.5f);
+    const float difficulty = hardness * technique;
+    const float risk = kMiscontrol * difficulty * (1 + world.pressureOn(player) * technique) *
+                       player.bySkill(Tec_Trapping, -0.9f);
     if (world.dice.chance(risk)) {
         ++world.teamOf(player).tally.miscontrols;
         deflect(world, player, turned(ball.vel, world.dice.error(0.9f)) * 0.45f, world.dice.between(0, 3));
@@ -139,7 +142,7 @@ Kick chooseHeader(World& world, Player& player) {
 float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
     const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
-    return position + player.skill(Tec_Heading) / 2 + player.skill(Phy_Strength) / 2 +
+    return position + 0.3f * player.skill(Tec_Heading) + 0.3f * player.skill(Phy_Strength) +
            kPerMetre * player.card.height;
 }
 

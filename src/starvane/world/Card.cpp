@@ -12,7 +12,11 @@ constexpr int kShortest = 150;
 constexpr int kTallest = 210;
 constexpr int kOneInSoManyIsLeftFooted = 4;
 // The fewer points, the more often the better side wins.
-constexpr float kPointsPerSkill = 38;
+constexpr float kPointsPerSkill = 125;
+// A player far from the level of the match shows it more than one near it: a gap of this many points counts
+// twice as much, point for point, as a small one.
+constexpr float kExposure = 30;
+constexpr float kMostSkill = 1;
 
 float validAbility(int ability) {
     return static_cast<float>(std::clamp(ability, 1, 100));
@@ -37,7 +41,9 @@ Card::Card(const OZM_PLAYER& record, float matchLevel)
       height(static_cast<float>(std::clamp(record.iHeight, kShortest, kTallest)) / 100),
       leftFooted(record.iLicenseID % kOneInSoManyIsLeftFooted == 1) {
     std::ranges::transform(record.aiAbility, skills.begin(), [matchLevel](int ability) {
-        return std::tanh((validAbility(ability) - matchLevel) / kPointsPerSkill);
+        const float gap = validAbility(ability) - matchLevel;
+        const float skill = gap / kPointsPerSkill * (1 + std::abs(gap) / kExposure);
+        return std::clamp(skill, -kMostSkill, kMostSkill);
     });
 }
 

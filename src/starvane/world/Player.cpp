@@ -7,7 +7,9 @@ constexpr float kTopSpeed = 8.4f;
 constexpr float kAcceleration = 7.5f;
 constexpr float kBraking = 6;
 constexpr float kSwerveCost = 0.35f;
-constexpr float kTurnRate = 9;  // radians a second
+constexpr float kTurnRate = 9;
+constexpr float kTurnsOnTheSpot = 1;  // m/s
+constexpr float kTurning = 0.8f;      // of his acceleration, for an ordinary player  // radians a second
 constexpr float kSpeedWhenSpent = 0.86f;
 constexpr float kSprintCost = 0.0042f;  // energy a second
 constexpr float kOffBalancePace = 0.3f;
@@ -51,7 +53,7 @@ void turn(Player& player, Vec ball) {
     const Vec watched = player.intent.watch.value_or(ball);
     player.watching = facesWhatHeWatches(player);
     const Vec wanted = unit(player.watching ? watched - player.pos : player.vel);
-    const float most = kTurnRate * player.bySkill(Phy_Agility, 0.2f) * kTick;
+    const float most = kTurnRate * player.bySkill(Phy_Agility, 0.4f) * kTick;
     if (squaredDistance(wanted, player.facing) < square(most)) {
         player.facing = wanted;
     } else {
@@ -69,21 +71,34 @@ void steer(Player& player, float pace) {
             std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
         wanted = way * (speed / far);
     }
-    player.vel += limited(wanted - player.vel, player.acceleration() * kTick);
+    // Gaining speed is acceleration; changing direction on the run is agility too.
+    const Vec change = wanted - player.vel;
+    const float gain = player.acceleration() * kTick;
+    const float speed = length(player.vel);
+    if (speed < kTurnsOnTheSpot) {
+        player.vel += limited(change, gain);
+        return;
+    }
+    const Vec ahead = player.vel / speed;
+    const Vec along = ahead * dot(change, ahead);
+    const Vec across = limited(change - along, gain * kTurning * player.bySkill(Phy_Agility, 0.2f));
+    player.vel += limited(along + across, gain);
 }
 
 }  // namespace
 
 float Player::topSpeed() const {
-    return kTopSpeed * bySkill(Phy_Velocity, 0.06f) * mix(kSpeedWhenSpent, 1, energy);
+    // A determined player gives more of what he has left.
+    const float spent = std::min(kSpeedWhenSpent * bySkill(Att_Determination, 0.06f), 1.0f);
+    return kTopSpeed * bySkill(Phy_Velocity, 0.14f) * mix(spent, 1, energy);
 }
 
 float Player::acceleration() const {
-    return kAcceleration * bySkill(Phy_Accelation, 0.12f);
+    return kAcceleration * bySkill(Phy_Accelation, 0.07f);
 }
 
 float Player::highestReach() const {
-    return card.height + kJump + (isKeeper ? kRaisedArms : 0);
+    return card.height + kJump + (isKeeper ? kRaisedArms * bySkill(GK_AerialAbility, 0.5f) : 0);
 }
 
 float Player::timeToReach(Vec point, float reach) const {
@@ -97,7 +112,7 @@ float Player::timeToReach(Vec point, float reach) const {
     const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain
                                                     : way / top + square(top - start) / (2 * gain * top);
     const float swerve = std::abs(dot(rightOf(vel), point - pos)) / far / gain;
-    return straight + kSwerveCost * swerve;
+    return straight + kSwerveCost * bySkill(Phy_Agility, -0.5f) * swerve;
 }
 
 float Player::bearing(Vec point) const {
@@ -115,7 +130,7 @@ void Player::move(Vec ball, float now) {
     pos += vel * kTick;
 
     const float effort = orders.workRate * dot(vel, vel) / square(kTopSpeed);
-    energy = std::max(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.5f) * effort * kTick);
+    energy = std::max(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.65f) * effort * kTick);
     advance(action);
 }
 

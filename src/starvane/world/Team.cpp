@@ -7,6 +7,7 @@ namespace ozm::starvane {
 namespace {
 
 constexpr float kComposureOfAnyCaptain = 0.2f;
+constexpr float kComposureOfLeaders = 0.5f;
 
 /// The first starter on the keeper's row; slot 0 if nobody is.
 int findKeeper(const OZM_TACTICS& tactics) {
@@ -45,6 +46,7 @@ void Team::setTactics(const OZM_TACTICS& tactics) {
             composure = kComposureOfAnyCaptain + player.skill(Tec_Leadership);
         }
     }
+    composure += kComposureOfLeaders * meanSkill(Tec_Leadership);
 }
 
 void Team::swapCards(int slot, int otherSlot) {
@@ -60,6 +62,14 @@ Player* Team::holderOf(int licence) {
         return !player.isKeeper && player.card.licence == licence;
     });
     return licence == 0 || found == players.end() ? nullptr : &*found;
+}
+
+float Team::meanSkill(eAbilType ability) const {
+    float sum = 0;
+    for (const Player& player : players) {
+        if (!player.isKeeper) sum += player.skill(ability);
+    }
+    return sum / (kStarters - 1);
 }
 
 Player& Team::nearestTo(Vec point) {

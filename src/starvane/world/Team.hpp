@@ -69,6 +69,9 @@ struct Team {
         return *found;
     }
 
+    /// The mean of an ability over the outfield players, as a skill.
+    float meanSkill(eAbilType ability) const;
+
     Player& nearestTo(Vec point);
     /// The distance from a point to the nearest outfield player.
     float gapAt(Vec point) const;

@@ -79,6 +79,11 @@ struct World {
     bool isInBehind(const Team& attackers) const {
         return offsideLine(attackers) <= attackers.view(ball.pos).x;
     }
+    /// A factor on how hard a player runs: his will shows when his side is behind.
+    float drive(const Player& player) const {
+        const bool behind = teamOf(player).tally.goals < rivalsOf(player).tally.goals;
+        return behind ? player.bySkill(Att_Determination, 0.25f) : 1;
+    }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
 };
