@@ -81,7 +81,7 @@ void sendPresser(World& world, Team& team, const Player& man, Places& places) {
     const bool danger = distance(man.pos, goal) < kAlwaysPressWithin;
     const auto merit = [&](const Player& player) {
         // An aggressive player goes further to close a man down.
-        const float range = player.orders.pressRange * player.bySkill(Def_Positiveness, 0.3f);
+        const float range = player.orders.pressRange * player.bySkill(Def_Positiveness, 0.4f);
         const bool inRange = distance(placeOf(places, player), man.pos) < range;
         if (player.intent.strategy == eAIStrategy::ChasePlayer || (!inRange && !danger)) return kNever;
         const bool wrongSide = distance(player.pos, goal) > distance(man.pos, goal);

@@ -14,7 +14,7 @@ constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
 
 constexpr float kReaction = 0.34f;
-constexpr float kLapseWhenSpent = 0.6f;  // seconds more to react for a player who has run himself out
+constexpr float kLapseWhenSpent = 0.8f;  // seconds more to react for a player who has run himself out
 constexpr float kSafeLead = 0.3f;        // seconds by which a ball beats an opponent for certain
 constexpr float kHopelessLead = -0.3f;
 constexpr float kElbowTime = 0.15f;  // a rival who arrives this late still gets a foot in
@@ -103,7 +103,7 @@ float gamble(const Team& team, Vec point, float chance, float worth) {
 
 float reactionTime(const Player& player) {
     const float lapse = kLapseWhenSpent * (1 - player.energy) * player.bySkill(Def_Concentration, -0.9f);
-    return kReaction * player.bySkill(Def_Preceding, -0.3f) + lapse + player.orders.lateness;
+    return kReaction * player.bySkill(Def_Preceding, -0.45f) + lapse + player.orders.lateness;
 }
 
 float misreading(const Player& player) {

@@ -198,7 +198,7 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
     const Weigher weigher(world, crosser, offside);
     const Orders& orders = crosser.orders;
     // A good crosser knows what his crosses are worth.
-    const float liking = kCrossLiking * orders.crossLiking * crosser.bySkill(Tec_Cross, 0.25f) *
+    const float liking = kCrossLiking * orders.crossLiking * crosser.bySkill(Tec_Cross, 0.4f) *
                          likingForOrigin(orders.crossFrom, team.view(from));
 
     Choice best;

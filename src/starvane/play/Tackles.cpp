@@ -33,7 +33,7 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
     if (gap > kSlidingRange || !player.action.idle() || world.time < player.nextTackle) return;
     const bool slides = gap > kStandingRange;
     if (slides && length(player.vel) < kSlidingSpeed) return;
-    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.4f);
+    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.6f);
     if (!world.dice.chance(rate * (slides ? kSlideShare : 1) * kTick)) return;
 
     const float windUp = slides ? kSlidingWindUp : kStandingWindUp;
@@ -49,7 +49,7 @@ float winChance(const Player& tackler, const Player& carrier) {
     const float attack =
         (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility) + 2 * carrier.skill(Phy_Balance)) / 5;
     const float defence = (3 * tackler.skill(Def_Tackle) + tackler.skill(Phy_Strength)) / 4;
-    return kWinChance + 0.22f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1);
+    return kWinChance + 0.28f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1);
 }
 
 float foulChance(const World& world, const Player& tackler, bool fromBehind) {

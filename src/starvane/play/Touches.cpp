@@ -110,7 +110,7 @@ void trap(World& world, Player& player) {
     // Pace and height make a ball hard, and pressure makes any ball harder: technique is the answer to both.
     const float hardness =
         ramp(ball.speed(), 4, 16) * (meantForHim ? 1.0f : 6.0f) + ramp(ball.y, 0.3f, 1.2f) * 2;
-    const float technique = player.bySkill(Tec_Technique, -0.5f);
+    const float technique = player.bySkill(Tec_Technique, -0.4f);
     const float difficulty = hardness * technique;
     const float risk = kMiscontrol * difficulty * (1 + world.pressureOn(player) * technique) *
                        player.bySkill(Tec_Trapping, -0.9f);
@@ -142,7 +142,7 @@ Kick chooseHeader(World& world, Player& player) {
 float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
     const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
-    return position + 0.3f * player.skill(Tec_Heading) + 0.3f * player.skill(Phy_Strength) +
+    return position + 0.3f * player.skill(Tec_Heading) + 0.4f * player.skill(Phy_Strength) +
            kPerMetre * player.card.height;
 }
 

@@ -81,7 +81,7 @@ void steer(Player& player, float pace) {
     }
     const Vec ahead = player.vel / speed;
     const Vec along = ahead * dot(change, ahead);
-    const Vec across = limited(change - along, gain * kTurning * player.bySkill(Phy_Agility, 0.2f));
+    const Vec across = limited(change - along, gain * kTurning * player.bySkill(Phy_Agility, 0.15f));
     player.vel += limited(along + across, gain);
 }
 
@@ -90,7 +90,7 @@ void steer(Player& player, float pace) {
 float Player::topSpeed() const {
     // A determined player gives more of what he has left.
     const float spent = std::min(kSpeedWhenSpent * bySkill(Att_Determination, 0.06f), 1.0f);
-    return kTopSpeed * bySkill(Phy_Velocity, 0.14f) * mix(spent, 1, energy);
+    return kTopSpeed * bySkill(Phy_Velocity, 0.18f) * mix(spent, 1, energy);
 }
 
 float Player::acceleration() const {

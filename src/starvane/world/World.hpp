@@ -82,7 +82,7 @@ struct World {
     /// A factor on how hard a player runs: his will shows when his side is behind.
     float drive(const Player& player) const {
         const bool behind = teamOf(player).tally.goals < rivalsOf(player).tally.goals;
-        return behind ? player.bySkill(Att_Determination, 0.25f) : 1;
+        return behind ? player.bySkill(Att_Determination, 0.4f) : 1;
     }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
