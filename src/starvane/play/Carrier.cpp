@@ -75,7 +75,7 @@ Choice bestKick(World& world, Player& carrier) {
 
 void beginWindUp(World& world, Player& carrier, const Kick& kick) {
     const float turning =
-        kTurnTimePerDegree * carrier.bySkill(Phy_Agility, -0.6f) * std::abs(carrier.bearing(kick.target));
+        kTurnTimePerDegree * carrier.bySkill(Phy_Agility, -0.9f) * std::abs(carrier.bearing(kick.target));
     world.windUp = kick;
     world.nextPlan = world.time;
     carrier.action = kickAction(carrier, kick, Contact::Controlled, kSwing + turning);

@@ -16,7 +16,6 @@ constexpr float kPointsPerSkill = 118;
 // A player far from the level of the match shows it more than one near it: a gap of this many points counts
 // twice as much, point for point, as a small one.
 constexpr float kExposure = 40;
-constexpr float kMostSkill = 1;
 
 float validAbility(int ability) {
     return static_cast<float>(std::clamp(ability, 1, 100));
@@ -42,8 +41,7 @@ Card::Card(const OZM_PLAYER& record, float matchLevel)
       leftFooted(record.iLicenseID % kOneInSoManyIsLeftFooted == 1) {
     std::ranges::transform(record.aiAbility, skills.begin(), [matchLevel](int ability) {
         const float gap = validAbility(ability) - matchLevel;
-        const float skill = gap / kPointsPerSkill * (1 + std::abs(gap) / kExposure);
-        return std::clamp(skill, -kMostSkill, kMostSkill);
+        return std::tanh(gap / kPointsPerSkill * (1 + std::abs(gap) / kExposure));
     });
 }
 

@@ -17,7 +17,7 @@ struct Side {
 };
 
 /// Who a player is. A skill is an ability measured against the level of this match: 0 is ordinary, and the
-/// best and worst reach 1 and -1. So a match of equals is as lively at the bottom of the ladder as at the
+/// best and worst come near 1 and -1. So a match of equals is as lively at the bottom of the ladder as at the
 /// top.
 struct Card {
     Card() = default;

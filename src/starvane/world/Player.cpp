@@ -7,9 +7,7 @@ constexpr float kTopSpeed = 8.4f;
 constexpr float kAcceleration = 7.5f;
 constexpr float kBraking = 6;
 constexpr float kSwerveCost = 0.35f;
-constexpr float kTurnRate = 9;
-constexpr float kTurnsOnTheSpot = 1;  // m/s
-constexpr float kTurning = 0.8f;      // of his acceleration, for an ordinary player  // radians a second
+constexpr float kTurnRate = 9;  // radians a second
 constexpr float kSpeedWhenSpent = 0.86f;
 constexpr float kSprintCost = 0.0042f;  // energy a second
 constexpr float kOffBalancePace = 0.3f;
@@ -71,18 +69,7 @@ void steer(Player& player, float pace) {
             std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
         wanted = way * (speed / far);
     }
-    // Gaining speed is acceleration; changing direction on the run is agility too.
-    const Vec change = wanted - player.vel;
-    const float gain = player.acceleration() * kTick;
-    const float speed = length(player.vel);
-    if (speed < kTurnsOnTheSpot) {
-        player.vel += limited(change, gain);
-        return;
-    }
-    const Vec ahead = player.vel / speed;
-    const Vec along = ahead * dot(change, ahead);
-    const Vec across = limited(change - along, gain * kTurning * player.bySkill(Phy_Agility, 0.15f));
-    player.vel += limited(along + across, gain);
+    player.vel += limited(wanted - player.vel, player.acceleration() * kTick);
 }
 
 }  // namespace
@@ -112,7 +99,7 @@ float Player::timeToReach(Vec point, float reach) const {
     const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain
                                                     : way / top + square(top - start) / (2 * gain * top);
     const float swerve = std::abs(dot(rightOf(vel), point - pos)) / far / gain;
-    return straight + kSwerveCost * bySkill(Phy_Agility, -0.5f) * swerve;
+    return straight + kSwerveCost * bySkill(Phy_Agility, -0.9f) * swerve;
 }
 
 float Player::bearing(Vec point) const {
