@@ -9,7 +9,7 @@ namespace {
 constexpr float kPassError = 0.032f;
 constexpr float kLongBallError = 0.042f;
 constexpr float kCrossError = 0.06f;
-constexpr float kShotError = 0.079f;
+constexpr float kShotError = 0.071f;
 constexpr float kClearanceError = 0.22f;
 
 constexpr float kErrorByConditions = 0.2f;

@@ -12,7 +12,7 @@ constexpr int kShortest = 150;
 constexpr int kTallest = 210;
 constexpr int kOneInSoManyIsLeftFooted = 4;
 // The fewer points, the more often the better side wins.
-constexpr float kPointsPerSkill = 118;
+constexpr float kPointsPerSkill = 112;
 // A player far from the level of the match shows it more than one near it: a gap of this many points counts
 // twice as much, point for point, as a small one.
 constexpr float kExposure = 40;
