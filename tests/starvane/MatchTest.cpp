@@ -191,7 +191,6 @@ bool changesPlay(const Side& user) {
 
 TEST(Match, EveryAbilityAndTheHeightMatter) {
     for (std::size_t ability = 0; ability < static_cast<std::size_t>(eAbilType::End); ++ability) {
-        if (static_cast<eAbilType>(ability) == Tec_Leadership) continue;  // a captain's only: see below
         Sides sides{makeSide(), makeSide()};
         // One side gains what the other loses, so the level of the match stays as it is.
         for (OZM_PLAYER& player : sides[0].players) player.aiAbility[ability] += 20;
