@@ -223,24 +223,30 @@ TEST_F(BroadcastTest, TheTagsOfPlayersCloseTogetherGiveWay) {
                state().IsValidCurPlayMode(ePlayState::Corners_Short, true) ||
                state().IsValidCurPlayMode(ePlayState::Corners_Long, true);
     }));
-    play(1);
-    std::vector<Rect> readable;
-    int givingWay = 0;
-    for (OzmLivePlayer* model : models) {
-        const OzmHUDText* tag = model->GetHUD().tag();
-        if (!tag || !tag->m_sprBG->isActive()) continue;
-        const bool faded = Widget::of(tag->object())->alpha() < 0.5f;
-        if (faded || tag->m_sprBG->object().position.y > 1) ++givingWay;
-        if (!faded) readable.push_back(tag->m_sprBG->screenRect());
-    }
-    for (std::size_t a = 0; a < readable.size(); ++a) {
-        for (std::size_t b = a + 1; b < readable.size(); ++b) {
-            const Rect both = readable[a].intersection(readable[b]);
-            EXPECT_TRUE(both.empty() || both.height() < 2) << a << " and " << b << " overlap";
+    // From the call until the box clears after the kick, in every frame that is drawn.
+    constexpr float kWatched = 8;
+    bool crowdGaveWay = false;
+    for (float time = 0; time < kWatched && !HasFailure(); time += kFrameTime) {
+        stage.step();
+        std::vector<Rect> readable;
+        int givingWay = 0;
+        for (OzmLivePlayer* model : models) {
+            const OzmHUDText* tag = model->GetHUD().tag();
+            if (!tag || !tag->m_sprBG->isActive()) continue;
+            const bool faded = Widget::of(tag->object())->alpha() < 0.5f;
+            if (faded || tag->m_sprBG->object().position.y > 1) ++givingWay;
+            if (!faded) readable.push_back(tag->m_sprBG->screenRect());
         }
+        for (std::size_t a = 0; a < readable.size(); ++a) {
+            for (std::size_t b = a + 1; b < readable.size(); ++b) {
+                const Rect both = readable[a].intersection(readable[b]);
+                EXPECT_TRUE(both.empty() || both.height() < 2) << a << " and " << b << " overlap at " << time;
+            }
+        }
+        crowdGaveWay |= readable.size() >= 6 && givingWay > 0;
     }
-    EXPECT_GE(readable.size(), 6u);
-    EXPECT_GT(givingWay, 0) << "the players in the box stand close together";
+    EXPECT_TRUE(crowdGaveWay)
+        << "the players in the box stand close together, and the tags that fit stay readable";
 }
 
 TEST_F(BroadcastTest, TheDevelopersOverlayHurriesAndWinsAMatch) {

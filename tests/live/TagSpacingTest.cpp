@@ -54,5 +54,24 @@ TEST(TagSpacing, ARiseThatRoundingLeavesATouchShortEnds) {
     EXPECT_NEAR(giving[1].lift, 0.12f, 0.001f);
 }
 
+TEST(TagSpacing, AnEasingTagThatWouldCoverAnotherJumpsOrFades) {
+    constexpr float kReadable = 0.5f;
+    constexpr float kFaded = 0.25f;
+    // The nearest keeps its place; the second, halfway up, jumps above it; the third, fading, goes at once;
+    // the fourth is too faint to hide anything.
+    const std::vector<TagPlace> tags{tagAt(0, 0, 10), tagAt(20, 0, 20), tagAt(40, 0, 30), tagAt(60, 0, 40)};
+    const std::vector<TagGiving> giving{{}, {.lift = 18}, {.faded = true}, {.faded = true}};
+    std::vector<TagShown> shown{{}, {.lift = 9}, {.alpha = 0.8f}, {.alpha = 0.3f}};
+    keepReadableApart(tags, giving, shown, kReadable, kFaded);
+    EXPECT_THAT(shown, ElementsAre(TagShown{}, TagShown{.lift = 18}, TagShown{.alpha = kFaded},
+                                   TagShown{.alpha = 0.3f}));
+    // One whose place is taken by a tag still on its way fades too, and one clear of all stays as it is.
+    const std::vector<TagPlace> apart{tagAt(0, 0, 10), tagAt(50, 0, 20), tagAt(300, 0, 30)};
+    shown = {{.lift = 9}, {.lift = 4}, {.lift = 4, .alpha = 0.7f}};
+    keepReadableApart(apart, std::vector<TagGiving>{{}, {.lift = 18}, {}}, shown, kReadable, kFaded);
+    EXPECT_THAT(shown, ElementsAre(TagShown{.lift = 9}, TagShown{.lift = 4, .alpha = kFaded},
+                                   TagShown{.lift = 4, .alpha = 0.7f}));
+}
+
 }  // namespace
 }  // namespace ozm

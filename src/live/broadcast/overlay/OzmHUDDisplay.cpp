@@ -27,16 +27,20 @@ constexpr float kMostRiseInTags = 2;
 /// How quickly a tag that gives way reaches its new place and alpha: the share of the way per second.
 constexpr float kGivingSpeed = 16;
 constexpr float kFadedAlpha = 0.25f;
+/// A tag less opaque than this no longer hides what lies under it.
+constexpr float kReadableAlpha = 0.5f;
 
 }  // namespace
 
-void OzmHUDRoot::update() {
+void OzmHUDRoot::lateUpdate() {
     std::vector<OzmHUDText*> shown;
     std::vector<TagPlace> places;
     for (SceneObject* child : object().children()) {
         OzmHUDText* text = child->get<OzmHUDText>();
-        const OzmHUDFollowTarget* follower = child->get<OzmHUDFollowTarget>();
-        if (!text || !follower || !child->isActive() || !follower->isVisible()) continue;
+        OzmHUDFollowTarget* follower = child->get<OzmHUDFollowTarget>();
+        if (!text || !follower || !child->isActive()) continue;
+        follower->follow();
+        if (!follower->isVisible()) continue;
         Widget& background = *text->m_sprBG;
         const Rect home = background.screenRect().moved({0, -background.object().position.y});
         places.push_back({home, follower->depth(), text->m_bFocus});
@@ -47,11 +51,17 @@ void OzmHUDRoot::update() {
     const float tagHeight = places.front().rect.height();
     const std::vector<TagGiving> giving = spaceTags(places, kTagGap, kMostRiseInTags * (tagHeight + kTagGap));
     const float share = std::clamp(scene().deltaTime() * kGivingSpeed, 0.0f, 1.0f);
+    std::vector<TagShown> eased;
     for (std::size_t index = 0; index < shown.size(); ++index) {
-        Vec3& position = shown[index]->m_sprBG->object().position;
-        position.y = std::lerp(position.y, giving[index].lift, share);
-        Widget& tag = *Widget::of(shown[index]->object());
-        tag.setAlpha(std::lerp(tag.alpha(), giving[index].faded ? kFadedAlpha : 1.0f, share));
+        const float lift = shown[index]->m_sprBG->object().position.y;
+        const float alpha = Widget::of(shown[index]->object())->alpha();
+        eased.push_back({std::lerp(lift, giving[index].lift, share),
+                         std::lerp(alpha, giving[index].faded ? kFadedAlpha : 1.0f, share)});
+    }
+    keepReadableApart(places, giving, eased, kReadableAlpha, kFadedAlpha);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        shown[index]->m_sprBG->object().position.y = eased[index].lift;
+        Widget::of(shown[index]->object())->setAlpha(eased[index].alpha);
     }
 }
 

@@ -16,9 +16,8 @@ public:
 
     void setTagsClear(bool clear) { Widget::of(object())->setAlpha(clear ? 0 : 1); }
 
-    /// The tags were placed over their players in the last frame's late step; this frame they give way from
-    /// there.
-    void update() override;
+    /// After the camera has moved, places the tags over their players and has them give way from there.
+    void lateUpdate() override;
 };
 
 /// The parts of one name tag.

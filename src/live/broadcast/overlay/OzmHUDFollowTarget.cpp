@@ -7,7 +7,7 @@
 
 namespace ozm {
 
-void OzmHUDFollowTarget::lateUpdate() {
+void OzmHUDFollowTarget::follow() {
     const three::Camera* camera = state().GetCurCamera().m_curCamera;
     if (!m_target || !camera) return object().destroy();
 

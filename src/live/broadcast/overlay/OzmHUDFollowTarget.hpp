@@ -10,7 +10,8 @@ namespace ozm {
 /// What a name tag is anchored to: its target, or for the top camera a point high over the pitch beside it.
 enum class TagPivot { Target, AbovePitch };
 
-/// Keeps its object, which is laid out at the centre of the screen, over a point of the 3D world.
+/// Keeps its object, which is laid out at the centre of the screen, over a point of the 3D world. The tags'
+/// root has it follow, so that the tags are spaced where they are drawn.
 class OzmHUDFollowTarget : public OzmLiveObject {
 public:
     OzmHUDFollowTarget(OzmLiveState& state, SceneObject& target) : OzmLiveObject(state), m_target(target) {}
@@ -23,7 +24,8 @@ public:
     /// How far the target was in front of the camera when last seen.
     float depth() const { return m_depth; }
 
-    void lateUpdate() override;
+    /// Places the object over its target as the current camera sees it.
+    void follow();
 
 private:
     Handle<SceneObject> m_target;

@@ -29,4 +29,17 @@ struct TagGiving {
 /// finds no room so close to its player fades and leaves its place to the others.
 std::vector<TagGiving> spaceTags(std::span<const TagPlace> tags, float gap, float maxLift);
 
+/// A tag as it is drawn while it eases towards how it gives way.
+struct TagShown {
+    float lift = 0;
+    float alpha = 1;
+    bool operator==(const TagShown&) const = default;
+};
+
+/// Easing lets a tag pass over another on its way. In the order of `spaceTags`, a tag at least `readable`
+/// opaque that would cover one before it goes straight to the place it gives way to, or if that is covered
+/// too, or it fades, drops to `faded` at once.
+void keepReadableApart(std::span<const TagPlace> tags, std::span<const TagGiving> giving,
+                       std::span<TagShown> shown, float readable, float faded);
+
 }  // namespace ozm
