@@ -62,6 +62,10 @@ TEST_F(ToolkitTest, TemplatesRepeatsAndPrefabsBuildTheirElements) {
 }
 
 TEST_F(ToolkitTest, AFaultyLayoutNamesItsFileLineAndFault) {
+    constexpr int kDeepEnoughToOverflowTheStack = 200'000;
+    std::string deep;
+    for (int level = 0; level < kDeepEnoughToOverflowTheStack; ++level) deep += "<box>";
+    for (int level = 0; level < kDeepEnoughToOverflowTheStack; ++level) deep += "</box>";
     const std::pair<const char*, const char*> cases[] = {
         {"<blob/>", "<blob>"},
         {"<box widht='3'/>", "widht"},
@@ -74,6 +78,7 @@ TEST_F(ToolkitTest, AFaultyLayoutNamesItsFileLineAndFault) {
         {"<box class='NeedsLabel'/>", "lblResult"},
         {"<box class='NeedsLabel'><box name='lblResult'/></box>", "is no Label"},
         {"<box></row>", "mismatch"},
+        {deep.c_str(), "nested too deeply"},
     };
     for (const auto& [element, fault] : cases) {
         EXPECT_THAT([&] { load(std::string("<box>\n") + element + "</box>"); },

@@ -10,9 +10,6 @@
 namespace ozm {
 namespace {
 
-/// Deeper than any real layout: a template or file that uses itself.
-constexpr int kMostNesting = 100;
-
 LayoutNode readResource(const std::string& file) {
     const std::optional<std::string> xml = Resources::read(file);
     if (!xml) throw LayoutError("assets/" + file, "there is no such file");
@@ -165,7 +162,8 @@ LayoutNode LayoutFiles::expandFile(LayoutNode root, int depth) {
 }
 
 void LayoutFiles::expand(LayoutNode node, const Templates& own, std::vector<LayoutNode>& into, int depth) {
-    if (depth > kMostNesting) node.fail("this element contains itself");
+    // Deeper than any real layout: a template or file that uses itself.
+    if (depth > kMostLayoutNesting) node.fail("this element contains itself");
     const Templates& templates = own.contains(node.tag) ? own : m_sharedTemplates;
     if (const auto match = templates.find(node.tag); match != templates.end()) {
         return expand(instanceOf(match->second, std::move(node)), own, into, depth + 1);

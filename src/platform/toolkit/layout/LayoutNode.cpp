@@ -16,12 +16,15 @@ struct Source {
     }
 };
 
-LayoutNode convert(const pugi::xml_node& element, const Source& source) {
+/// Stops at a depth that no layout reaches, before the stack runs out.
+LayoutNode convert(const pugi::xml_node& element, const Source& source, int depth) {
     LayoutNode node{element.name(), source.where(element.offset_debug())};
     if (element.type() != pugi::node_element) node.fail("text belongs in an attribute");
+    if (depth > kMostLayoutNesting) node.fail("the elements are nested too deeply");
     for (const pugi::xml_attribute& attribute : element.attributes())
         node.set(attribute.name(), attribute.value());
-    for (const pugi::xml_node& child : element.children()) node.children.push_back(convert(child, source));
+    for (const pugi::xml_node& child : element.children())
+        node.children.push_back(convert(child, source, depth + 1));
     return node;
 }
 
@@ -32,7 +35,7 @@ LayoutNode LayoutNode::parse(const std::string& xml, const std::string& file) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) throw LayoutError(source.where(result.offset), result.description());
-    return convert(document.document_element(), source);
+    return convert(document.document_element(), source, 0);
 }
 
 const std::string* LayoutNode::find(std::string_view name) const {

@@ -15,6 +15,9 @@ public:
         : std::runtime_error(where + ": " + fault) {}
 };
 
+/// Deeper than any real layout, in elements and the templates that they use.
+inline constexpr int kMostLayoutNesting = 100;
+
 /// An element of a layout file.
 struct LayoutNode {
     struct Attribute {
