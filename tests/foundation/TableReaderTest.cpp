@@ -124,7 +124,8 @@ TEST_F(Tables, SkipUnreadColumnsAndUnfoldGroups) {
 TEST_F(Tables, AnswerTheLookupsThatAreMoreThanAKey) {
     writeTable("NationCode", "UK|Earth\nBR|Brazil");
     writeTable("PlayerLevel", "2|100|150");
-    writeTable("Emblem", "1|7|symbol\n0|7|shield");
+    // The third row's key would be the fourth's if it were worked out in 32 bits.
+    writeTable("Emblem", "1|7|symbol\n0|7|shield\n4294968|0|far\n0|704|near");
     writeTable("StarterDeck", "0|1|60001\n1|1|59999\n2|3|60002\n3|4|60003");
     writeTable("Reward_VIP", "0|0\n1|100\n2|300");
     const GameTables tables = loadTables();
@@ -137,6 +138,7 @@ TEST_F(Tables, AnswerTheLookupsThatAreMoreThanAKey) {
         ElementsAre(100, 150, 0));
     EXPECT_EQ(tables.m_mapEmblem[1007].szSpriteName, "symbol");
     EXPECT_EQ(tables.GetEmblemData(0, 7).szSpriteName, "shield");
+    EXPECT_EQ(tables.GetEmblemData(0, 704).szSpriteName, "near");
     EXPECT_THAT(tables.GetStarterAceCard(6), ElementsAre(Field(&sDataStarter::iID, 2)));
     EXPECT_EQ(tables.GetShopVIPPoint(99).iLevel, 0);
     EXPECT_EQ(tables.GetShopVIPPoint(299).iLevel, 1);

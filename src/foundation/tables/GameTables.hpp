@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,7 +100,7 @@ struct GameTables {
     Table<sDataDaily> m_mapDaily;
     Table<sDataStarter> m_mapStarter;
     Table<sDataPlayerCustume> m_mapPlayerCustume;
-    Table<sDataEmblem> m_mapEmblem;
+    Table<sDataEmblem, std::int64_t> m_mapEmblem;
     Table<sDataUniformSet> m_mapUniformSet;
     Table<sDataUniformParts> m_mapUniformParts;
     Table<sDataNationCode, std::string> m_mapNationCode;
@@ -111,8 +112,8 @@ struct GameTables {
     Table<sDataManual> m_mapManual;
 
 private:
-    /// The key of m_mapEmblem.
-    static constexpr int emblemKey(int type, int index) { return type * 1000 + index; }
+    /// The key of m_mapEmblem, wide enough for any pair of numbers that a row can hold.
+    static constexpr std::int64_t emblemKey(int type, int index) { return std::int64_t{type} * 1000 + index; }
 };
 
 }  // namespace ozm

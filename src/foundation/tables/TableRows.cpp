@@ -312,7 +312,7 @@ void GameTables::readStrings(const TableSource& source) {
 
 void GameTables::readEmblemsAndUniforms(const TableSource& source) {
     const auto keyOf = [](const sDataEmblem& part) { return emblemKey(part.iType, part.iIndex); };
-    m_mapEmblem = source.read<sDataEmblem>("Emblem", readRow<sDataEmblem>, keyOf, 2);
+    m_mapEmblem = source.read<sDataEmblem, std::int64_t>("Emblem", readRow<sDataEmblem>, keyOf, 2);
     m_mapUniformSet = keyed(source, "UniformSet", &sDataUniformSet::iIndex);
     m_mapUniformParts = keyed(source, "UniformParts", &sDataUniformParts::iIndex);
 }
