@@ -19,7 +19,7 @@ FIRST_EVENING_LEVEL = 5
 # little above the end of the one before, also because its opponents' condition is higher (see the arcade's
 # club in the game). The last row is the event. See bench/balance.
 ARCADE_BANDS = [
-    [(0, 9, 27), (4, 28, 47), (28, 48, 49)],
+    [(0, 9, 27), (3, 28, 28), (4, 28, 47), (27, 48, 49)],
     [(0, 49, 49), (20, 50, 62)],
     [(0, 62, 80)],
     [(0, 81, 100)],
@@ -28,9 +28,6 @@ ARCADE_BANDS = [
     [(0, 151, 180)],
     [(0, 5, 70)],
 ]
-# Only the very first stage is lower: against level 1 a club plays with the beginner's bonus, and below level 9
-# the opponents' cards are of grade 1, which a starter deck beats almost every time.
-OPENING_LEVEL = 1
 # What each association building costs, relative to the others.
 BUILDING_COSTS = [5, 4, 3, 3, 4]
 BUILDINGS = "FootballStadium TrainingCenter TicketOffice HallOfFame ClubOffice"
@@ -49,8 +46,9 @@ def round_to(step, value):
 
 def player_levels():
     for level in range(1, TOP_PLAYER_LEVEL + 2):
-        # The first levels come with the first wins, and the later ones half as fast as before.
-        exp = 10 if level <= 3 else round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
+        # The first levels come with the first wins, and the later ones slowly: a week of an hour a day raises the
+        # eleven some five levels, as a pack's card of the next grade would.
+        exp = 10 if level <= 3 else 3 * round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
         yield level, exp, exp * 3 // 2
 
 
@@ -80,7 +78,7 @@ def band_level(bands, stage):
 def arcade(players):
     for step, bands in enumerate(ARCADE_BANDS, 1):
         for stage in range(STAGES):
-            level = OPENING_LEVEL if (step, stage) == (1, 0) else band_level(bands, stage)
+            level = band_level(bands, stage)
             yield step * 1000 + stage, players[stage].name, level, 0, 0
 
 
