@@ -105,7 +105,7 @@ TEST_F(Growing, AGradeUpEndsAsPreviewedAfterARefusal) {
 }
 
 TEST_F(Growing, ATransferStopsTakingCardsAtTheTopLevel) {
-    const int target = giveCard(makeLicense(1, 31), [](Card& card) { card.level = 4; });
+    const int target = giveCard(makeLicense(1, 31), [](Card& card) { card.level = 9; });
     const int small = giveCard(makeLicense(1, kExpCard));
     const int large = giveCard(makeLicense(6, kExpCard));
     const int extra = giveCard(makeLicense(2, kJoker));
@@ -113,7 +113,7 @@ TEST_F(Growing, ATransferStopsTakingCardsAtTheTopLevel) {
     pick(small);
     shot("panel-Player-transfer");
     pick(large);
-    EXPECT_EQ(textOf("lblAddedLevel") + textOf("lblNeedExp"), "▲6/ MAX");
+    EXPECT_EQ(textOf("lblAddedLevel") + textOf("lblNeedExp"), "▲1/ MAX");
     tap("btnApply");
     wait(2);
     EXPECT_EQ(valueOf(target, Column::Level), 10);
