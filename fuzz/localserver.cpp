@@ -17,6 +17,7 @@
 #include "localserver/core/Call.hpp"
 #include "localserver/core/Dispatcher.hpp"
 #include "localserver/core/Schema.hpp"
+#include "localserver/core/Secrets.hpp"
 #include "platform/base/Strings.hpp"
 #include "protocol/columns/ClubColumns.hpp"
 
@@ -34,6 +35,10 @@ using Json = nlohmann::json;
 constexpr Time kNow = 1772452800;
 /// The world is made anew now and then, so that what the requests pile up stays small.
 constexpr int kRequestsPerWorld = 2000;
+/// The server's clock moves on this much with each request, so that the one address that every request
+/// comes from earns back a failed key and a log-in in between: a run of wrong keys never shuts out the
+/// right one. A world's requests end within its first day.
+constexpr Time kSecondsPerRequest = 6;
 
 void installAll(Features& features) {
     features.schema("clock", {"CREATE TABLE clock (Skipped INT NOT NULL); INSERT INTO clock VALUES (0);"});
@@ -51,15 +56,42 @@ struct Server {
         Transaction transaction(world.db, Durability::Crash);
         world.features.start(world);
         transaction.commit();
-        other = enter("Beta");
-        club = enter("Alpha");
+        const std::optional<int> beta = enter("Beta");
+        const std::optional<int> alpha = enter(account);
+        if (!beta || !alpha) std::abort();
+        other = *beta;
+        club = *alpha;
+        if (!logIn()) std::abort();
+    }
+
+    /// After an input that logged the club in again or deleted it, the next one finds the player logged
+    /// in, rather than every keyed request being refused until the world is made anew. False if the
+    /// player cannot log in again.
+    bool keepPlaying() {
+        if (!world.hasClub(club)) {
+            const std::optional<int> founded = enter(account = "Alpha " + std::to_string(++clubsDeleted));
+            if (!founded) return false;
+            club = *founded;
+            return logIn();
+        }
+        const bool loggedIn = world.db.exists("SELECT 1 FROM login WHERE KeyFingerprint = ? AND NOT Replaced",
+                                              fingerprint(loginKey));
+        return loggedIn || logIn();
+    }
+
+    /// Logs in as the game does on starting: with the device's account, then for the club's key.
+    bool logIn() {
+        plain(eOzmMessage::GuestLogin, {{"Account", deviceOf(account)}, {"NetworkCountry", "gb"}});
         const Json daily = plain(eOzmMessage::MyClubTotalData, {{"ClubID", std::to_string(club)}})["Daily"];
+        if (!daily.is_array()) return false;
         dailyCount = std::stoi(daily.at(toInt(eOzmMSGDaily::DailyCount)).get<std::string>());
         loginKey = daily.at(toInt(eOzmMSGDaily::LoginKey)).get<std::string>();
+        return true;
     }
 
     Answer answer(const std::string& script, Form form) {
-        world.now = kNow;
+        world.now = now;
+        now += kSecondsPerRequest;
         Answer answer = dispatcher.answer({script, std::move(form), "127.0.0.1"});
         if (answer.awaitsDelivery) dispatcher.delivered(*answer.awaitsDelivery);
         return answer;
@@ -70,12 +102,16 @@ struct Server {
         return Json::parse(answer(scriptName(message), std::move(form)).body);
     }
 
-    int enter(const std::string& name) {
-        const std::string account = "device of " + name;
-        plain(eOzmMessage::GuestLogin, {{"Account", account}, {"NetworkCountry", "gb"}});
-        const Json created =
-            plain(eOzmMessage::CreateClub, {{"Account", account}, {"ClubName", name}, {"DeckSet", "1"}});
-        return std::stoi(created["CreateClub"].at(toInt(eOzmMSGCreateClub::ClubID)).get<std::string>());
+    static std::string deviceOf(const std::string& name) { return "device of " + name; }
+
+    /// The new club's id, unless the server refused it.
+    std::optional<int> enter(const std::string& name) {
+        plain(eOzmMessage::GuestLogin, {{"Account", deviceOf(name)}, {"NetworkCountry", "gb"}});
+        const Json created = plain(eOzmMessage::CreateClub,
+                                   {{"Account", deviceOf(name)}, {"ClubName", name}, {"DeckSet", "1"}});
+        const Json& row = created.value("CreateClub", Json());
+        if (!row.is_array()) return std::nullopt;
+        return std::stoi(row.at(toInt(eOzmMSGCreateClub::ClubID)).get<std::string>());
     }
 
     std::string filledIn(std::string text) const {
@@ -102,6 +138,10 @@ struct Server {
 
     World world;
     Dispatcher dispatcher;
+    Time now = kNow;
+    int clubsDeleted = 0;
+    /// The player's club and its account's name.
+    std::string account = "Alpha";
     int club = 0;
     int other = 0;
     int dailyCount = 0;
@@ -134,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input) return -1;
     const local::Answer answer = server->answer(input->name, server->formOf(input->name, input->rest));
     if (faulted || !local::isEnvelope(answer.body)) std::abort();
+    if (!server->keepPlaying()) server.emplace();
     return 0;
 }
