@@ -433,13 +433,20 @@ Tally playStagesInTurn(const std::vector<Side>& clubs, int tab, int firstStage, 
     return tally;
 }
 
-/// Of the stages of a step, those that bring the same formation and cards when they are built twice.
+/// Of the stages of a step, those that bring the same formation, cards, roles and tactics when they are
+/// built twice.
 double sameTeamShare(int tab) {
     const auto team = [tab](int stage) {
-        std::vector<std::pair<int, int>> cards;
-        for (const CPlayer& card : arcadeSide(ArcadeRules::stageId(tab, stage)).cards)
-            cards.emplace_back(card.integer(PlayerColumn::License), card.integer(PlayerColumn::Formation));
-        return cards;
+        using enum eOzmMSGClubInfo;
+        const Side side = arcadeSide(ArcadeRules::stageId(tab, stage));
+        std::vector<int> seen;
+        for (const CPlayer& card : side.cards)
+            seen.insert(seen.end(),
+                        {card.integer(PlayerColumn::License), card.integer(PlayerColumn::Formation)});
+        for (const eOzmMSGClubInfo column :
+             {Captain, Striker, PlayMaker, TeamInstructionAttack, TeamInstructionDefense})
+            seen.push_back(side.club.integer(column));
+        return seen;
     };
     int same = 0;
     for (int stage = 0; stage < ArcadeRules::kStagesPerTab; ++stage) {
@@ -490,7 +497,7 @@ std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow) {
         winsOf("a week's club, step 2, stages 1-10: wins, %", developedNext, 50),
         {"step 1: matches in which the opponent scores, %", step.scoredShare(), 40, 100, step.scoreline()},
         {"step 1: winning margin, mean of the wins", step.meanWinMargin(), 1, 2, step.scoreline()},
-        {"step 1: stages that bring the same formation and cards twice, %", sameTeamShare(0), 100, 100, ""},
+        {"step 1: stages that bring the same team twice, %", sameTeamShare(0), 100, 100, ""},
     };
 }
 

@@ -1,7 +1,9 @@
 #include "foundation/OzmDataManager.hpp"
 #include "harness/ClubJourney.hpp"
+#include "platform/base/Random.hpp"
 #include "platform/base/Resources.hpp"
 #include "platform/device/HttpClient.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/toolkit/layout/Layouts.hpp"
 #include "ui/OzmCtrlManager.hpp"
 #include "widgets/RewardTile.hpp"
@@ -66,11 +68,11 @@ TEST_F(Widgets, EveryRowOfTheTablesHasItsPictures) {
     for (const sDataItem& item : data.m_mapItem) tiles[0]->setReward(item.iID, 1);
 
     for (int place = 0; place < std::ssize(emblems); ++place) {
-        const int code = OzmEmblemManager::MakeRandomEmblemParam(false);
+        const int code = OzmEmblemManager::MakeRandomEmblemParam(false, Scene::current().random());
         EXPECT_THAT(emblemPartsOf(code), Each(AllOf(Gt(10), Lt(90))));
         emblems[place]->SetEmblem(code);
-        uniforms[place]->SetUniform(
-            uniformSetsOf(OzmUniformManager::MakeRandomUniformParam(false))[place % 3]);
+        uniforms[place]->SetUniform(uniformSetsOf(
+            OzmUniformManager::MakeRandomUniformParam(false, Scene::current().random()))[place % 3]);
     }
     emblems[8]->SetEmblemOther(eEmblemPart::BG, "20", true);
     const std::pair<int, int> rewards[] = {{1, 25000}, {2, 50},   {5, 3},    {101, 1},

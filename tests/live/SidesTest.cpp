@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "competitions/hub/GeneratedClub.hpp"
 #include "foundation/OzmDataManager.hpp"
 #include "live/sides/GeneratedTeams.hpp"
 #include "live/sides/OzmLiveTeam.hpp"
@@ -100,24 +101,36 @@ TEST_F(Sides, AGeneratedTeamHasEighteenDifferentPlayersOfItsLevelsGrade) {
 
 TEST_F(Sides, AGeneratedOpponentBringsTheSameTeamOnEveryVisit) {
     using enum eOzmMatchType;
-    // Each card's licence and slot, which together give the formation.
-    const auto team = [&](eOzmMatchType type, int id, int level) {
-        CClubInfo club;
-        club.set(eOzmMSGClubInfo::ID, id);
-        club.set(eOzmMSGClubInfo::Level, level);
-        std::vector<std::pair<int, int>> cards;
+    using enum eOzmMSGClubInfo;
+    // What a visit shows of the team: each card's licence and slot, which together give the formation, and
+    // the club's captain, key players, tactics and looks.
+    const auto visit = [&](eOzmMatchType type, const CClubInfo& club) {
+        std::vector<int> seen;
         for (const CPlayer& card : generatedCards(tables, type, club, false, 1))
-            cards.emplace_back(card.integer(Card::License), card.integer(Card::Formation));
-        return cards;
+            seen.insert(seen.end(), {card.integer(Card::License), card.integer(Card::Formation)});
+        for (const eOzmMSGClubInfo column : {Captain, Striker, PlayMaker, TeamInstructionAttack,
+                                             TeamInstructionDefense, TeamEmblem, TeamUniform})
+            seen.push_back(club.integer(column));
+        return seen;
     };
-    const auto firstVisit = team(Arcade, 1004, 5);
-    EXPECT_EQ(firstVisit.size(), 18u);
+    const auto arcadeStage = [&](int id) { return visit(Arcade, arcadeClub(tables.m_mapArcade[id])); };
+    const auto challenge = [&](int area, int level) {
+        return visit(Challenge, generatedClub(area, "", level));
+    };
+    const auto nation = [&](int id, int level) {
+        return visit(AMatch, generatedNation(id, level, tables.GetAMatch_Coach(id)));
+    };
+
+    const auto firstVisit = arcadeStage(1004);
+    EXPECT_EQ(firstVisit.size(), 2 * 18u + 7);
     stage.scene().random().range(0, 100);  // the game's own draws in between change nothing
-    EXPECT_EQ(team(Arcade, 1004, 5), firstVisit);
-    EXPECT_NE(team(Arcade, 1005, 5), firstVisit);
+    EXPECT_EQ(arcadeStage(1004), firstVisit);
+    EXPECT_NE(arcadeStage(1005), firstVisit);
     // A challenge team is its area's at one level: the next in the streak is another.
-    EXPECT_EQ(team(Challenge, 11, 33), team(Challenge, 11, 33));
-    EXPECT_NE(team(Challenge, 11, 34), team(Challenge, 11, 33));
+    EXPECT_EQ(challenge(11, 33), challenge(11, 33));
+    EXPECT_NE(challenge(11, 34), challenge(11, 33));
+    const int someNation = tables.m_mapAMatchCoach.begin()->iNation;
+    EXPECT_EQ(nation(someNation, 3), nation(someNation, 3));
 }
 
 TEST_F(Sides, EveryNationFieldsATeamAndAnUnknownOneNone) {

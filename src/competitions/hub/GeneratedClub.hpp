@@ -12,7 +12,8 @@ struct sDataArcade;
 /// The condition of a generated opponent, but for the arcade's higher steps.
 inline constexpr int kGeneratedCondition = 45;
 
-/// The record of an opponent that the server does not have, with random colours and tactics.
+/// The record of an opponent that the server does not have, with random colours, roles and tactics that
+/// stay its own: the same id and level bring the same record.
 CClubInfo generatedClub(int id, const std::string& name, int level, int condition = kGeneratedCondition);
 /// The side of an arcade stage, which is named after a player.
 CClubInfo arcadeClub(const sDataArcade& stage);

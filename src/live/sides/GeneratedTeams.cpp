@@ -27,13 +27,6 @@ constexpr float kEventBasePerClubLevel = 0.5f;
 /// Room for every level of one opponent in its seed.
 constexpr std::uint32_t kLevelsPerOpponent = 1000;
 
-/// One opponent, one team.
-Random seededBy(const CClubInfo& club) {
-    using Column = eOzmMSGClubInfo;
-    return Random(static_cast<std::uint32_t>(club.integer(Column::ID)) * kLevelsPerOpponent +
-                  static_cast<std::uint32_t>(club.integer(Column::Level)));
-}
-
 Abilities baseOf(const sDataPlayer& player) {
     Abilities abilities;
     std::ranges::copy(player.abilities(), abilities.begin());
@@ -110,10 +103,14 @@ std::vector<CPlayer> drawTeam(const GameTables& tables, Random& random, int grad
 
 }  // namespace
 
+Random opponentRandom(int id, int level) {
+    return Random(static_cast<std::uint32_t>(id) * kLevelsPerOpponent + static_cast<std::uint32_t>(level));
+}
+
 std::vector<CPlayer> generatedCards(const GameTables& tables, eOzmMatchType type, const CClubInfo& club,
                                     bool isEvent, int myClubLevel) {
-    Random random = seededBy(club);
     const int level = club.integer(eOzmMSGClubInfo::Level);
+    Random random = opponentRandom(club.integer(eOzmMSGClubInfo::ID), level);
     switch (type) {
         case eOzmMatchType::Arcade: return CreateRandomTeam(tables, random, level);
         case eOzmMatchType::Challenge: return CreateRandomTeam_Infinity(tables, random, level);

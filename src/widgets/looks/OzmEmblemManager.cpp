@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/OzmDataManager.hpp"
+#include "platform/base/Random.hpp"
 #include "server/OzmClubManager.hpp"
 
 namespace ozm {
@@ -25,7 +26,7 @@ int OzmEmblemManager::GetEmblemPart(eEmblemPart eType, int iEmblemParam) {
     return emblemPartsOf(iEmblemParam).at(toInt(eType));
 }
 
-int OzmEmblemManager::MakeRandomEmblemParam(bool bOnlyEnable) {
+int OzmEmblemManager::MakeRandomEmblemParam(bool bOnlyEnable, Random& random) {
     EmblemParts parts = kFallbackEmblem;
     for (int kind = 0; kind < std::ssize(parts); ++kind) {
         std::vector<sDataEmblem> rows = GetPartList(static_cast<eEmblemPart>(kind), bOnlyEnable);
@@ -34,7 +35,7 @@ int OzmEmblemManager::MakeRandomEmblemParam(bool bOnlyEnable) {
 
         // The first row is the plain one: it is taken only when there is no other.
         const int count = static_cast<int>(rows.size());
-        parts[kind] = rows[count == 1 ? 0 : Scene::current().random().range(1, count)].iIndex;
+        parts[kind] = rows[count == 1 ? 0 : random.range(1, count)].iIndex;
     }
     return emblemCodeOf(parts);
 }

@@ -10,6 +10,8 @@
 
 namespace ozm {
 
+class Random;
+
 /// Emblem codes, and the parts that the club may make one of.
 class OzmEmblemManager : public Singleton<OzmEmblemManager> {
 public:
@@ -17,8 +19,8 @@ public:
 
     static int MakeEmblemParam(int iBG, int iSymbol, int iDeco1, int iDeco2);
     static int GetEmblemPart(eEmblemPart eType, int iEmblemParam);
-    /// A code for a computer opponent.
-    static int MakeRandomEmblemParam(bool bOnlyEnable);
+    /// A code for a computer opponent, drawn from its own random numbers.
+    static int MakeRandomEmblemParam(bool bOnlyEnable, Random& random);
 
     /// In the order of the table. On a test server `bOnlyEnable` leaves nothing out.
     static std::vector<sDataEmblem> GetPartList(eEmblemPart eType, bool bOnlyEnable);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/OzmDataManager.hpp"
+#include "platform/base/Random.hpp"
 #include "server/OzmClubManager.hpp"
 
 namespace ozm {
@@ -15,12 +16,12 @@ int OzmUniformManager::GetUniformSet(eUniformSets eSet, int iParam) {
     return uniformSetsOf(iParam).at(toInt(eSet));
 }
 
-int OzmUniformManager::MakeRandomUniformParam(bool bOnlyEnable) {
+int OzmUniformManager::MakeRandomUniformParam(bool bOnlyEnable, Random& random) {
     UniformSets sets = kFallbackUniform;
     for (int kind = 0; kind < std::ssize(sets); ++kind) {
         const std::vector<sDataUniformSet> rows = GetSetsList(static_cast<eUniformSets>(kind), bOnlyEnable);
         if (rows.empty()) continue;
-        sets[kind] = rows[Scene::current().random().range(0, static_cast<int>(rows.size()))].iIndex;
+        sets[kind] = rows[random.range(0, static_cast<int>(rows.size()))].iIndex;
     }
     return uniformCodeOf(sets);
 }

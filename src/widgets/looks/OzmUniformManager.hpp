@@ -12,6 +12,8 @@
 
 namespace ozm {
 
+class Random;
+
 /// Uniform codes, the sets that the club may wear, and the cloth that they are made of.
 class OzmUniformManager : public Singleton<OzmUniformManager> {
 public:
@@ -19,8 +21,8 @@ public:
 
     /// The id of the home, away or goalkeeper's set in a uniform code.
     static int GetUniformSet(eUniformSets eSet, int iParam);
-    /// A code for a computer opponent.
-    static int MakeRandomUniformParam(bool bOnlyEnable);
+    /// A code for a computer opponent, drawn from its own random numbers.
+    static int MakeRandomUniformParam(bool bOnlyEnable, Random& random);
 
     /// In the order of the table. On a test server `bOnlyEnable` leaves nothing out.
     static std::vector<sDataUniformSet> GetSetsList(eUniformSets eType, bool bOnlyEnable);
