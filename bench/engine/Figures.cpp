@@ -33,6 +33,7 @@ public:
             m_match.update(kTick);
             const sGameState state = m_match.gameState();
             const bool playing = state.ePlayMode == ePlayState::PlayIng;
+            m_late = state.iMin >= kLateMinute;
 
             if (playing && m_state == ePlayState::PlayIng) measureMotion(teamsBefore, ballBefore);
             if (state.ePlayMode != m_state) noteState(state);
@@ -41,7 +42,7 @@ public:
             noteShotsOnTarget();
             if (tick % kTicksPerLook != 0) continue;
             m_figures.add(0, InPlay, percent(playing));
-            if (playing) lookAtShape(state);
+            if (playing) lookAtShape();
         }
         for (const Team& team : m_world.teams) addResult(team, m_world.team(1 - team.index));
         return m_figures;
@@ -133,6 +134,7 @@ private:
         m_shot = Shot{team.index, inTheirBox(seen), distance(seen, kTheirGoal) < kCloseRange};
         count(team.index, m_shot->inBox ? ShotsInBox : ShotsFromDistance);
         if (m_shot->close) count(team.index, CloseShots);
+        if (m_late) count(team.index, ShotsLate);
         m_figures.add(team.index, ShotChance, 100 * shotChance(seen));
     }
 
@@ -155,12 +157,11 @@ private:
         m_figures.add(team.index, CrossToNearPost, kick.target.z * sign(from.z));
     }
 
-    void lookAtShape(const sGameState& state) {
+    void lookAtShape() {
         const Team& attackers = m_world.team(m_world.possession);
         const Vec ball = attackers.view(m_world.ball.pos);
-        const bool late = state.iMin >= kLateMinute;
-        for (const Team& team : m_world.teams) lookAtRunning(team, late);
-        lookAtBlock(m_world.team(1 - attackers.index), late);
+        for (const Team& team : m_world.teams) lookAtRunning(team, m_late);
+        lookAtBlock(m_world.team(1 - attackers.index));
         m_figures.add(attackers.index, TimeOnBall, percent(m_world.carrier));
         m_figures.add(attackers.index, BallToLeft, percent(ball.z > 0));
         m_figures.add(attackers.index, BallOnWings, percent(std::abs(ball.z) > kTouchline / 2));
@@ -195,7 +196,7 @@ private:
     }
 
     /// From the defending side's deepest outfield player to its furthest forward.
-    void lookAtBlock(const Team& team, bool late) {
+    void lookAtBlock(const Team& team) {
         float deepest = kGoalLine;
         float furthest = -kGoalLine;
         for (const Player& player : team.players) {
@@ -203,8 +204,6 @@ private:
             const Vec seen = team.view(player.pos);
             deepest = std::min(deepest, seen.x);
             furthest = std::max(furthest, seen.x);
-            if (late && player.intent.strategy == eAIStrategy::MarkPlayer)
-                m_figures.add(team.index, MarkingGapLate, m_world.rivalsOf(player).gapAt(player.pos));
         }
         m_figures.add(team.index, BlockLength, furthest - deepest);
     }
@@ -246,10 +245,10 @@ private:
         add(CrossesClaimed, tally.crossesClaimed);
         const int ticks = tally.ticksInPossession + rivals.tally.ticksInPossession;
         if (ticks > 0) add(Possession, 100.0 * tally.ticksInPossession / ticks);
-        for (const Measure counted :
-             {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals, SetPieceGoals,
-              ThroughBalls, Crosses, OffsidesWon, ShotsInBox, OnTargetInBox, ShotsFromDistance,
-              OnTargetFromDistance, CloseShots, CloseGoals, CrossesCompleted, LooseBalls, LooseBallsWon}) {
+        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals,
+                                      SetPieceGoals, ThroughBalls, Crosses, OffsidesWon, ShotsInBox,
+                                      OnTargetInBox, ShotsFromDistance, OnTargetFromDistance, CloseShots,
+                                      CloseGoals, ShotsLate, CrossesCompleted, LooseBalls, LooseBallsWon}) {
             add(counted, m_counts[static_cast<std::size_t>(team.index)][static_cast<std::size_t>(counted)]);
         }
     }
@@ -272,6 +271,7 @@ private:
     std::optional<Shot> m_shot;
     std::optional<Pass> m_pass;
     bool m_loose = false;
+    bool m_late = false;  ///< in the last part of the match
     std::array<int, kTeams> m_onTarget{};
     Figures m_figures;
     std::array<std::array<int, static_cast<std::size_t>(Count)>, kTeams> m_counts{};

@@ -19,7 +19,7 @@ enum class Measure {
     PassLength, Overlapping, BreakSpeed,
     DefenceHeight, DefenceWidth, PressSpeed, Pressing, MarkingGap, OffsidesWon,
     Possession, TacklesWon, ShotsInBox, OnTargetInBox, ShotsFromDistance, OnTargetFromDistance,
-    ShotChance, CloseShots, CloseGoals, PaceWhenBehind, PaceLate, MarkingGapLate, BlockLength,
+    ShotChance, CloseShots, CloseGoals, ShotsLate, PaceWhenBehind, PaceLate, BlockLength,
     Miscontrols, CrossesCompleted, AerialDuels, AerialDuelsWon, LooseBalls, LooseBallsWon, Catches, Spills,
     CrossesClaimed, KeeperKickLength,
     Count

@@ -253,7 +253,7 @@ constexpr std::array<AbilityEffect, static_cast<std::size_t>(eAbilType::End)> kA
     {"rivals' shots from the box", [](const Figures& f, int t) { return f.mean(1 - t, ShotsInBox); }, false},
     {"rivals' pass completion, %", [](const Figures& f, int t) { return f.share(1 - t, Completed, Passes); }, false},
     {"tackles tried", [](const Figures& f, int t) { return f.mean(t, Tackles); }, true},
-    {"metres from marker to man late on", [](const Figures& f, int t) { return f.mean(t, MarkingGapLate); }, false},
+    {"rivals' shots late in the match", [](const Figures& f, int t) { return f.mean(1 - t, ShotsLate); }, false},
     {"first touches lost, % of passes received", [](const Figures& f, int t) { return f.share(t, Miscontrols, Completed); }, false},
     {"pass completion, %", [](const Figures& f, int t) { return f.share(t, Completed, Passes); }, true},
     {"crosses that find a team-mate, %", [](const Figures& f, int t) { return f.share(t, CrossesCompleted, Crosses); }, true},

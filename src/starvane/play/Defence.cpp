@@ -19,6 +19,9 @@ constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
 constexpr float kTracking = 0.35f;        // seconds by which a marker reads his man's run
+constexpr float kLapseChance = 0.2f;      // each time a player who has run himself out takes his bearings
+constexpr float kLapseLength = 2.5f;      // seconds
+constexpr float kBallWatching = 0.3f;     // of the way to the ball that a player who has switched off drifts
 
 using Places = std::array<Vec, kStarters>;
 
@@ -46,6 +49,11 @@ void takeBearings(World& world, Player& player) {
     const float drift =
         kDrift * player.bySkill(Def_Positioning, -0.9f) * (1 - 0.5f * team.meanSkill(Tec_Leadership)) * calls;
     player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
+
+    // As his legs go, so does his mind: now and then he switches off, and the less he can concentrate the
+    // more often.
+    const float lapses = kLapseChance * square(1 - player.energy) * player.mistakes(Def_Concentration, 2);
+    if (world.dice.chance(lapses)) player.lapsedUntil = world.time + kLapseLength;
 }
 
 void keepBlock(World& world, Team& team, Vec focus, Places& places) {
@@ -99,9 +107,15 @@ bool isFree(const Player& player) {
 }
 
 void mark(const World& world, Player& marker, const Player& man, Vec place) {
+    if (marker.lapsed(world.time)) {
+        // He watches the ball, drifts towards it and lets his man go.
+        const Vec drift = mix(marker.pos, world.ball.pos, kBallWatching);
+        marker.intent = {drift, kJog, eAIStrategy::MarkPlayer, Stance::Watchful};
+        return;
+    }
     const Team& team = world.teamOf(marker);
     const Orders& orders = marker.orders;
-    const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Concentration, 0.6f));
+    const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Marking, 0.6f));
     const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
                                     (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.6f));
     const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);

@@ -14,6 +14,7 @@ constexpr float kArmReach = 1.15f;
 constexpr float kStandingReach = 0.7f;
 constexpr float kHandsInFront = 0.3f;
 constexpr float kHoldChance = 0.5f;
+constexpr float kFumble = 0.08f;  // of the balls that an ordinary keeper has in his hands
 constexpr float kTipsItWide = 0.6f;
 constexpr float kLongestShotTime = 1.6f;
 constexpr float kSmotherRange = 2.4f;
@@ -41,6 +42,15 @@ void hold(World& world, Player& keeper) {
     world.call = Call{ePlayState::GK_Catch, keeper.team, keeper.pos};
 }
 
+/// The ball slips out of his hands and drops in front of him, for whoever is quickest to it.
+void fumble(World& world, Player& keeper) {
+    if (world.flight.kick.kind == KickKind::Shot) ++world.teamOf(keeper).tally.spills;
+    keeper.action.type = GK_PUNCH;
+    bookTouch(world, keeper);
+    const Vec ahead = turned(world.teamOf(keeper).view({1, 0}), world.dice.error(1));
+    deflect(world, keeper, ahead * world.dice.between(1.5f, 4), world.dice.between(0, 1));
+}
+
 void bookSave(World& world, Player& keeper) {
     if (world.flight.kick.kind == KickKind::Shot) ++world.teamOf(keeper).tally.catches;
     if (!world.shooter || !wouldScore(world)) return;
@@ -54,15 +64,15 @@ void parry(World& world, Player& keeper) {
     const Team& team = world.teamOf(keeper);
     const Vec seen = team.view(world.ball.pos);
     const float side = sign(seen.z);
-    Vec away{dice.between(0.3f, 1), side * dice.between(0.3f, 1)};
+    // A safe pair of hands pushes it well clear and wide; a poor one drops it in front of him.
+    const float clear = keeper.bySkill(GK_Handling, 0.8f);
+    Vec away{dice.between(0.3f, 1), side * dice.between(0.3f, 1) * clear};
     if (dice.chance(kTipsItWide * keeper.bySkill(GK_Handling, 0.5f))) {
         away = Vec{-kGoalLine, side * (std::max(std::abs(seen.z), kPost) + dice.between(2.5f, 6))} - seen;
     } else if (world.flight.kick.kind == KickKind::Shot) {
         ++world.teamOf(keeper).tally.spills;
     }
-    // A safe pair of hands pushes it well clear; a poor one drops it in front of him.
-    const float clear = keeper.bySkill(GK_Handling, 0.8f);
-    const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f) * clear, 4.0f);
+    const float speed = std::max(world.ball.speed() * dice.between(0.35f, 0.55f) * clear, 2.5f);
     deflect(world, keeper, team.view(unit(away)) * speed, dice.between(1, 5));
 }
 
@@ -204,7 +214,10 @@ void claim(World& world, Player& keeper) {
     keeper.rating += rating::kClaim;
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
     const float aerial = keeper.bySkill(GK_AerialAbility, -0.9f);
-    if (!world.dice.chance(kPunchInACrowd * crowd * aerial)) return hold(world, keeper);
+    if (!world.dice.chance(kPunchInACrowd * crowd * aerial)) {
+        return world.dice.chance(kFumble * keeper.mistakes(GK_Handling, 2.5f)) ? fumble(world, keeper)
+                                                                               : hold(world, keeper);
+    }
 
     // The worse he is in the air, the less of the ball he gets.
     keeper.action.type = GK_PUNCH;

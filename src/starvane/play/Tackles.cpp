@@ -56,7 +56,7 @@ float foulChance(const World& world, const Player& tackler, bool fromBehind) {
     const float care = inOwnBox(world.seenPos(tackler)) ? kCareInTheBox : 1;
     const float recklessness = (fromBehind ? 1.4f : 0.8f) * (isSliding(tackler) ? 1.3f : 1);
     return kFoulChance * care * recklessness * tackler.orders.aggression *
-           tackler.bySkill(Def_Tackle, -0.2f) * tackler.bySkill(Def_Positiveness, 0.3f);
+           tackler.mistakes(Def_Tackle, 1.2f) * tackler.bySkill(Def_Positiveness, 0.3f);
 }
 
 void winBall(World& world, Player& tackler, Player& carrier) {
@@ -68,7 +68,8 @@ void winBall(World& world, Player& tackler, Player& carrier) {
         world.time + kRecovery * carrier.bySkill(Phy_Balance, -0.5f);
     carrier.nextTackle = carrier.nextTouch + kRecovery;
 
-    if (!isSliding(tackler) && world.dice.chance(kKeepsTheBall)) {
+    // A clean tackle comes away with the ball; a poor one only knocks it loose.
+    if (!isSliding(tackler) && world.dice.chance(kKeepsTheBall * tackler.bySkill(Def_Tackle, 0.8f))) {
         takeControl(world, tackler, Grip::Feet);
         tackler.intent = {tackler.pos + tackler.facing * 2, kJog, eAIStrategy::dribble};
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "starvane/world/Card.hpp"
@@ -82,11 +83,15 @@ struct Player {
     float nextTouch = 0;
     float nextTackle = 0;
     float offBalanceUntil = 0;
+    float lapsedUntil = 0;  ///< he has switched off, and lets his man go
 
     int number() const { return team * kSquadSize + slot; }
     float skill(eAbilType ability) const { return card.skills[static_cast<std::size_t>(ability)]; }
     /// A factor that is 1 for an ordinary player and changes by up to `weight` with his skill.
     float bySkill(eAbilType ability, float weight) const { return 1 + weight * skill(ability); }
+    /// A factor on how often he errs: 1 for an ordinary player, growing ever faster the poorer he is.
+    float mistakes(eAbilType ability, float weight) const { return std::exp(-weight * skill(ability)); }
+    bool lapsed(float now) const { return now < lapsedUntil; }
 
     float topSpeed() const;
     float acceleration() const;
