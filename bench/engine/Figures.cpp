@@ -36,10 +36,11 @@ public:
             m_late = state.iMin >= kLateMinute;
 
             if (playing && m_state == ePlayState::PlayIng) measureMotion(teamsBefore, ballBefore);
+            // Before the whistle for a goal ends the shot that scored it.
+            noteShotsOnTarget();
             if (state.ePlayMode != m_state) noteState(state);
             if (m_world.flight.began != m_flightBegan) noteKick();
             if (m_world.carrier) noteControl(*m_world.carrier);
-            noteShotsOnTarget();
             if (tick % kTicksPerLook != 0) continue;
             m_figures.add(0, InPlay, percent(playing));
             if (playing) lookAtShape();
