@@ -32,11 +32,15 @@ TEST_F(Events, MissionsAreEarnedByPlayAndClaimedOnce) {
     arrangeFriendly();
     playMatch(Outcome::Win);
     did(local::Deed::MatchPlayed, 4);
+    // How many goals the one-sided win scores is up to the match, so the goals mission is topped up to done.
+    did(local::Deed::GoalsScored, 10);
     open(eOzmPanel::Mission);
     EXPECT_EQ(textOf("missions/1001/lblCur"), "1");
     shot(eOzmPanel::Mission);
     tap("missions/1000/btnReward");
-    EXPECT_FALSE(shows("missions/1000") || shows("badge0"));
+    EXPECT_FALSE(shows("missions/1000"));
+    tap("missions/1002/btnReward");
+    EXPECT_FALSE(shows("missions/1002") || shows("badge0"));
 
     tap("Achievements");
     const std::string firstGoal = textOf("missions/2100/lblTitle");
@@ -48,7 +52,7 @@ TEST_F(Events, MissionsAreEarnedByPlayAndClaimedOnce) {
     scrollTo("missions/5019");
     tap("missions/5019/btnReward");
     shot("missions-first-steps");
-    EXPECT_EQ(mails(kMissionMail), 3);
+    EXPECT_EQ(mails(kMissionMail), 4);
 }
 
 TEST_F(Events, DailyMissionsAskOnlyForWhatTheClubCanPlay) {

@@ -56,7 +56,7 @@ Dribble bestDribble(World& world, const Player& carrier) {
         const float chance =
             std::clamp(dribbleChance(world, carrier, target) + world.dice.error(misreading), 0.0f, 1.0f);
         const float worth =
-            gamble(team, target, chance, worthOfReaching(world, carrier, target) * liking * ease);
+            gamble(world, carrier, target, chance, worthOfReaching(world, carrier, target) * liking * ease);
         if (worth > best.worth) best = {target, worth};
     }
     return best;

@@ -12,6 +12,9 @@ constexpr float kThreatOfCross = 0.05f;
 constexpr float kWorthOfBreakaway = 0.3f;
 constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
+// What a ball kept is worth to a side that can keep it, for each point of skill on the ball: it builds up in
+// its own time and picks the moment to go forward.
+constexpr float kKeepingTheBall = 4;
 
 constexpr float kReaction = 0.34f;
 constexpr float kLapseWhenSpent = 0.8f;  // seconds more to react for a player who has run himself out
@@ -97,8 +100,17 @@ float worthOfReaching(const World& world, const Player& player, Vec point) {
            (inTheirBox(seen) ? 1 : liking);
 }
 
-float gamble(const Team& team, Vec point, float chance, float worth) {
-    return chance * worth - (1 - chance) * kFearOfLoss * threat(team.view(point) * -1);
+float worthOfTheBall(const World& world, const Player& player) {
+    const float keeping =
+        (player.skill(Att_Decision) + player.skill(Tec_Pass) + player.skill(Tec_Technique)) / 3;
+    // Near their box a chance is what counts, and he takes it when it comes.
+    const float buildingUp = ramp(world.seenPos(player).x, kBoxLine, 0);
+    return kKeepingTheBall * std::max(0.0f, keeping) * buildingUp;
+}
+
+float gamble(const World& world, const Player& player, Vec point, float chance, float worth) {
+    const float rivalsChance = kFearOfLoss * threat(world.teamOf(player).view(point) * -1);
+    return chance * worth - (1 - chance) * (rivalsChance + worthOfTheBall(world, player));
 }
 
 float reactionTime(const Player& player) {
@@ -107,8 +119,11 @@ float reactionTime(const Player& player) {
 }
 
 float misreading(const Player& player) {
-    constexpr float kMisreading = 0.1f;  // of the chance that a move comes off
-    return kMisreading * player.bySkill(Att_Decision, -0.8f);
+    constexpr float kMisreading = 0.1f;  // of the chance that a move comes off, for an ordinary player
+    // A poor reader of the game keeps seeing balls that are not on, a good one rarely does.
+    constexpr float kReading = 1.6f;
+    constexpr float kWorstReading = 1.6f;
+    return kMisreading * std::min(std::exp(-kReading * player.skill(Att_Decision)), kWorstReading);
 }
 
 float passChance(const World& world, Vec from, const Kick& pass) {

@@ -15,8 +15,13 @@ float shotChance(Vec seen);
 float threat(Vec seen);
 /// The worth to a player of getting the ball to a point, by the room there and by the side that he favours.
 float worthOfReaching(const World& world, const Player& player, Vec point);
-/// The worth of a move that succeeds with `chance` and otherwise loses the ball near `point`.
-float gamble(const Team& team, Vec point, float chance, float worth);
+/// What keeping the ball is worth to the side of the player on it, as far as he counts it when he might lose
+/// it: one who reads the game, passes and controls the ball well knows that a ball kept now is a chance
+/// later.
+float worthOfTheBall(const World& world, const Player& player);
+/// The worth to the player on the ball of a move that succeeds with `chance` and otherwise loses the ball
+/// near `point`.
+float gamble(const World& world, const Player& player, Vec point, float chance, float worth);
 
 /// How far off a player's reading of the chance that a move of his comes off may be, as a deviation.
 float misreading(const Player& player);

@@ -82,7 +82,8 @@ public:
         const float whim = 1 + m_world.dice.error(m_whim);
         const float seen = passChance(m_world, m_from, pass) + m_world.dice.error(m_misreading);
         const float chance = std::clamp(seen, 0.0f, 1.0f);
-        return {pass, gamble(m_team, pass.target, chance, worth * liking * likingFor(pass) * whim)};
+        return {pass,
+                gamble(m_world, m_passer, pass.target, chance, worth * liking * likingFor(pass) * whim)};
     }
 
 private:
@@ -185,7 +186,8 @@ Choice bestPass(World& world, Player& passer, Offside offside) {
     if (team.view(from).x < -kFinalThird || !best.kick.receiver) {
         const float range = kClearanceRange * (passer.isKeeper ? passer.bySkill(GK_GoalKick, 0.35f) : 1);
         const Kick away = clearance(world, passer, range);
-        best.consider({away, gamble(team, away.target, kClearanceKept, threat(team.view(away.target)))});
+        best.consider(
+            {away, gamble(world, passer, away.target, kClearanceKept, threat(team.view(away.target)))});
     }
     return best;
 }

@@ -11,6 +11,7 @@ constexpr float kLongBallError = 0.042f;
 constexpr float kCrossError = 0.06f;
 constexpr float kShotError = 0.071f;
 constexpr float kClearanceError = 0.22f;
+constexpr float kTruestPass = 0.25f;  // of an ordinary player's error
 
 constexpr float kErrorByConditions = 0.2f;
 constexpr float kPressureError = 0.5f;
@@ -29,7 +30,7 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick) {
         case KickKind::Clearance: return kClearanceError;
         default:
             return (kick.lofted() ? kLongBallError * player.orders.longBallError : kPassError) *
-                   player.bySkill(Tec_Pass, -0.8f);
+                   std::max(kTruestPass, player.bySkill(Tec_Pass, -1.6f));
     }
 }
 
