@@ -72,6 +72,9 @@ TEST(Match, GoesThroughItsStatesInTheOrderThatTheClientExpects) {
 
 TEST(Match, GoalsAreScoredInTheRightNetAndTheStatisticsAddUp) {
     sGameState::Pair goals{};
+    sGameState::Pair possession{};
+    std::array<double, kTeams> passes{};
+    std::array<double, kTeams> completed{};
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         Match match(Sides{makeSide(100), makeSide(62)}, seed);
         sGameState::Pair announced{};
@@ -91,6 +94,9 @@ TEST(Match, GoalsAreScoredInTheRightNetAndTheStatisticsAddUp) {
         EXPECT_EQ(last.iPossetion[0] + last.iPossetion[1], 99);
         for (const std::size_t side : {0, 1}) {
             goals[side] += last.iScore[side];
+            possession[side] += last.iPossetion[side];
+            passes[side] += last.iPassAll[side];
+            completed[side] += last.iPassSuccess[side];
             EXPECT_LE(last.iScore[side], last.iShootOnTarget[side]);
             EXPECT_LE(last.iShootOnTarget[side], last.iShootCount[side]);
             EXPECT_NEAR(last.iPassRate[side], 100.0 * last.iPassSuccess[side] / last.iPassAll[side], 0.51);
@@ -99,6 +105,8 @@ TEST(Match, GoalsAreScoredInTheRightNetAndTheStatisticsAddUp) {
         EXPECT_GT(playerOf(match, last.mainPlayerIndex).playerPoint, Player::kStartingRating);
     }
     EXPECT_GT(goals[1], 3 * goals[0]) << "the much better side is the user's";
+    EXPECT_GT(possession[1], 1.2 * possession[0]) << "and it has more of the ball";
+    EXPECT_GT(completed[1] / passes[1], completed[0] / passes[0] + 0.05) << "and gives it away less";
 }
 
 TEST(Match, LinesUpByTheGridWithTheKeeperFromTheLastRow) {

@@ -12,9 +12,9 @@ constexpr float kThreatOfCross = 0.05f;
 constexpr float kWorthOfBreakaway = 0.3f;
 constexpr float kWorthWhenMarked = 0.72f;
 constexpr float kFearOfLoss = 0.4f;
-// What a ball kept is worth to a side that can keep it, for each point of skill on the ball: it builds up in
-// its own time and picks the moment to go forward.
-constexpr float kKeepingTheBall = 4;
+// A side this far above the match on the ball weighs a ball kept as it would a goal. The worth grows with the
+// cube of the skill, so that a side only a little better than the match hardly changes its game.
+constexpr float kAtHomeOnTheBall = 0.126f;
 
 constexpr float kReaction = 0.34f;
 constexpr float kLapseWhenSpent = 0.8f;  // seconds more to react for a player who has run himself out
@@ -105,7 +105,8 @@ float worthOfTheBall(const World& world, const Player& player) {
         (player.skill(Att_Decision) + player.skill(Tec_Pass) + player.skill(Tec_Technique)) / 3;
     // Near their box a chance is what counts, and he takes it when it comes.
     const float buildingUp = ramp(world.seenPos(player).x, kBoxLine, 0);
-    return kKeepingTheBall * std::max(0.0f, keeping) * buildingUp;
+    const float ease = std::max(0.0f, keeping) / kAtHomeOnTheBall;
+    return ease * ease * ease * buildingUp;
 }
 
 float gamble(const World& world, const Player& player, Vec point, float chance, float worth) {

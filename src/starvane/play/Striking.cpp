@@ -30,7 +30,7 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick) {
         case KickKind::Clearance: return kClearanceError;
         default:
             return (kick.lofted() ? kLongBallError * player.orders.longBallError : kPassError) *
-                   std::max(kTruestPass, player.bySkill(Tec_Pass, -1.6f));
+                   std::max(kTruestPass, player.bySkill(Tec_Pass, -1.3f));
     }
 }
 
