@@ -2,19 +2,27 @@
 // sides as the game builds them, and every match played by the real engine.
 //
 //     bench-balance [matches a row]     1,000 by default
+//     bench-balance teams TAB LEVEL FIRST LAST [decks' matches] [week's matches]
+//         how the starter decks and a week's club fare against the teams FIRST to LAST that a stage of the
+//         tab at that level can bring, 150 matches each by default: the lines of
+//         tools/tables/arcade_teams.txt, from which the table generator picks each stage's team
 
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Targets.hpp"
+#include "foundation/rules/ArcadeRules.hpp"
 #include "harness/Career.hpp"
 
 namespace ozm {
 namespace {
 
 constexpr int kMatchesARow = 1000;
+constexpr int kMatchesATeam = 150;
 constexpr int kDecks = 3;
 constexpr int kWeek = 7;
 
@@ -25,15 +33,16 @@ void print(bench::Targets& targets, const std::vector<Figure>& figures) {
     }
 }
 
-int run(int matchesARow) {
-    bench::Targets& targets = bench::targets();
+/// The starter decks as founded, and the club after a week; the week's own rows when there are targets.
+Contenders contenders(bench::Targets* targets) {
     Contenders clubs;
     for (int deck = 1; deck <= kDecks; ++deck) clubs.undeveloped.push_back(Career(deck).side());
 
     Career week;
-    targets.heading("a newcomer's week, an hour a day");
+    if (targets) targets->heading("a newcomer's week, an hour a day");
     for (int day = 1; day <= kWeek; ++day) {
         week.playDay();
+        if (!targets) continue;
         const CardsOfTheEleven eleven = week.eleven();
         fmt::print(
             "  day {}: level {}, strength {}, the eleven's grade {:.1f} and level {:.1f}, {} wins of {}, "
@@ -41,12 +50,39 @@ int run(int matchesARow) {
             day, week.level(), week.strength(), eleven.grade, eleven.level, week.figures().matches.wins,
             week.figures().matches.matches, week.gp());
     }
-    print(targets, weekFigures(week.figures()));
+    if (targets) print(*targets, weekFigures(week.figures()));
     clubs.developed = week.side();
+    return clubs;
+}
 
+int run(int matchesARow) {
+    bench::Targets& targets = bench::targets();
+    const Contenders clubs = contenders(&targets);
     targets.heading(fmt::format("the arcade ladder, {} matches a row", matchesARow));
     print(targets, ladderFigures(clubs, matchesARow));
     targets.printMisses();
+    return 0;
+}
+
+/// A share of wins or a margin, or Null for no matches.
+std::string measured(const Tally& tally, double value, int decimals) {
+    return tally.matches == 0 ? "Null" : fmt::format("{:.{}f}", value, decimals);
+}
+
+/// One line a team: its tab, grade and number, the starter decks' share of wins and their winning margin, and
+/// the week's club's share of wins.
+int tryTeams(int tab, int level, int first, int last, int decksMatches, int weekMatches) {
+    const Contenders clubs = contenders(nullptr);
+    int seed = 0;
+    for (int team = first; team <= last; ++team) {
+        const sDataArcade stage{.iID = ArcadeRules::stageId(tab, 0), .iLevel = level, .SeedPlayer = team};
+        const TeamTrial trial = tryTeam(clubs, stage, decksMatches, weekMatches, seed);
+        fmt::print("{}\t{}\t{}\t{}\t{}\t{}\n", tab, trial.grade, team,
+                   measured(trial.decks, trial.decks.winShare(), 1),
+                   measured(trial.decks, trial.decks.meanWinMargin(), 2),
+                   measured(trial.developed, trial.developed.winShare(), 1));
+        std::fflush(stdout);
+    }
     return 0;
 }
 
@@ -54,5 +90,10 @@ int run(int matchesARow) {
 }  // namespace ozm
 
 int main(int argc, char** argv) {
+    if (argc > 5 && std::string_view(argv[1]) == "teams") {
+        const auto matches = [&](int arg) { return argc > arg ? std::atoi(argv[arg]) : ozm::kMatchesATeam; };
+        return ozm::tryTeams(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                             matches(6), matches(7));
+    }
     return ozm::run(argc > 1 ? std::atoi(argv[1]) : ozm::kMatchesARow);
 }

@@ -110,12 +110,28 @@ std::string Tally::scoreline() const {
                        drawShare());
 }
 
+namespace {
+
+Side arcadeSideIn(const GameTables& tables, const sDataArcade& stage) {
+    Side side{arcadeClub(stage), {}};
+    side.cards = generatedCards(tables, eOzmMatchType::Arcade, side.club, false, 1);
+    return side;
+}
+
+}  // namespace
+
 Side arcadeSide(int stageId) {
     needScene();
     const GameTables& tables = OzmDataManager::inst();
-    Side side{arcadeClub(tables.m_mapArcade[stageId]), {}};
-    side.cards = generatedCards(tables, eOzmMatchType::Arcade, side.club, false, 1);
-    return side;
+    return arcadeSideIn(tables, tables.m_mapArcade[stageId]);
+}
+
+Side arcadeSide(const sDataArcade& stage) {
+    needScene();
+    // The game's tables, with this row in place of the stage's own.
+    GameTables tables = OzmDataManager::inst();
+    tables.m_mapArcade = Table<sDataArcade>({{stage}, {{stage.iID, 0}}});
+    return arcadeSideIn(tables, stage);
 }
 
 Tally playStages(const Side& own, int tab, int firstStage, int stages, int matches, int& seed) {
@@ -458,6 +474,16 @@ double sameTeamShare(int tab) {
     return 100.0 * same / ArcadeRules::kStagesPerTab;
 }
 
+/// The clubs take turns at one side, a match each.
+Tally playAgainst(const std::vector<Side>& clubs, const Side& other, int matches, int& seed) {
+    Tally tally;
+    for (int match = 0; match < matches; ++match) {
+        tally.add(playSides({clubs[match % clubs.size()].live(), other.live()}, eOzmMatchType::Arcade,
+                            other.club.integer(eOzmMSGClubInfo::Level), ++seed));
+    }
+    return tally;
+}
+
 Figure winsOf(std::string name, const Tally& tally, double target) {
     return {std::move(name), tally.winShare(), target - kAbout, target + kAbout, tally.scoreline()};
 }
@@ -501,6 +527,15 @@ std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow) {
         {"step 1: winning margin, mean of the wins", step.meanWinMargin(), 1, 2, step.scoreline()},
         {"step 1: stages that bring the same team twice, %", sameTeamShare(0), 100, 100, ""},
     };
+}
+
+TeamTrial tryTeam(const Contenders& clubs, const sDataArcade& stage, int decksMatches, int weekMatches,
+                  int& seed) {
+    const Side other = arcadeSide(stage);
+    TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
+    trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed);
+    trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed);
+    return trial;
 }
 
 }  // namespace ozm

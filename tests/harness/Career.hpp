@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/files/SavedMatch.hpp"
+#include "foundation/tables/Records.hpp"
 #include "live/sides/OzmLiveTeam.hpp"
 #include "localserver/LocalServer.hpp"
 #include "server/records/ClubRecords.hpp"
@@ -51,6 +52,8 @@ private:
 
 /// The arcade side of a stage, built as the game builds it.
 Side arcadeSide(int stageId);
+/// The side of a stage row that need not be in the game's table.
+Side arcadeSide(const sDataArcade& stage);
 /// Plays `matches` matches of the club against the stages `firstStage` on of a tab, which take turns. Each
 /// match takes the next seed.
 Tally playStages(const Side& own, int tab, int firstStage, int stages, int matches, int& seed);
@@ -147,5 +150,15 @@ struct Contenders {
 
 /// The ladder's rows, each from that many matches.
 std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow);
+
+/// How the clubs fare against one of the teams that an arcade stage can bring: the starter decks taking
+/// turns, and the week's club, each in as many matches as asked.
+struct TeamTrial {
+    int grade = 0;
+    Tally decks;
+    Tally developed;
+};
+TeamTrial tryTeam(const Contenders& clubs, const sDataArcade& stage, int decksMatches, int weekMatches,
+                  int& seed);
 
 }  // namespace ozm

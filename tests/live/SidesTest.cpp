@@ -133,6 +133,33 @@ TEST_F(Sides, AGeneratedOpponentBringsTheSameTeamOnEveryVisit) {
     EXPECT_EQ(nation(someNation, 3), nation(someNation, 3));
 }
 
+TEST_F(Sides, AnArcadeStageBringsTheTeamThatItsRowNames) {
+    // Each card's licence and slot, and the club's captain and tactics.
+    const auto team = [&](const sDataArcade& stage) {
+        std::vector<int> seen;
+        const CClubInfo club = arcadeClub(stage);
+        for (const CPlayer& card : generatedCards(tables, eOzmMatchType::Arcade, club, false, 1))
+            seen.insert(seen.end(), {card.integer(Card::License), card.integer(Card::Formation)});
+        for (const eOzmMSGClubInfo column :
+             {eOzmMSGClubInfo::Captain, eOzmMSGClubInfo::TeamInstructionAttack})
+            seen.push_back(club.integer(column));
+        return seen;
+    };
+    const std::vector<sDataArcade> rows{{.iID = 1010, .iLevel = 30, .SeedPlayer = 7},
+                                        {.iID = 1020, .iLevel = 40, .SeedPlayer = 7},
+                                        {.iID = 1030, .iLevel = 40, .SeedPlayer = 8},
+                                        {.iID = 1040, .iLevel = 40}};
+    Table<sDataArcade>::Content content{rows, {}};
+    for (std::size_t row = 0; row < rows.size(); ++row) content.rowOfKey[rows[row].iID] = row;
+    tables.m_mapArcade = Table<sDataArcade>(std::move(content));
+
+    // The same team at two levels of grade B, another team, and one drawn by its stage.
+    EXPECT_EQ(team(rows[1]), team(rows[0]));
+    EXPECT_NE(team(rows[2]), team(rows[1]));
+    EXPECT_NE(team(rows[3]), team(rows[1]));
+    EXPECT_EQ(team(rows[3]), team(rows[3]));
+}
+
 TEST_F(Sides, EveryNationFieldsATeamAndAnUnknownOneNone) {
     CClubInfo club;
     for (const sDataAMatch_Coach& coach : tables.m_mapAMatchCoach) {

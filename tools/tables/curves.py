@@ -19,8 +19,8 @@ FIRST_EVENING_LEVEL = 5
 # little above the end of the one before, also because its opponents' condition is higher (see the arcade's
 # club in the game). The last row is the event. See bench/balance.
 ARCADE_BANDS = [
-    [(0, 9, 27), (3, 28, 28), (4, 28, 47), (27, 48, 49)],
-    [(0, 49, 49), (20, 50, 62)],
+    [(0, 9, 27), (3, 28, 47), (40, 48, 49)],
+    [(0, 49, 49), (10, 50, 62)],
     [(0, 62, 80)],
     [(0, 81, 100)],
     [(0, 101, 125)],
@@ -28,6 +28,24 @@ ARCADE_BANDS = [
     [(0, 151, 180)],
     [(0, 5, 70)],
 ]
+# The teams that a stage can bring, as `bench-balance teams` measured them: by tab and grade, the starter decks'
+# share of wins (taking turns) and their winning margin, and a club's share of wins after a week's career. Below
+# level 50 a team is as strong at every level of its grade. Along each band of a tab here, (first stage, {measure:
+# (value there, at the band's end)}), the stages take the teams nearest to aims that move evenly through the band,
+# and then climb from the easiest; a band that aims at nothing draws each stage's team by its id. A goal of margin
+# counts as much as MARGIN_WEIGHT percent of wins.
+ARCADE_TEAMS = "arcade_teams.txt"
+ARCADE_TEAM_AIMS = {
+    # The first step is aimed at a starter deck, which wins four in five of the first stages, narrowly, about half
+    # of those around the twenty-fifth, and a third of the last. The second step begins the climb of a developed
+    # club at about even.
+    0: [(0, {"Decks": (80, 78), "Margin": (2, 2)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
+        (20, {"Decks": (56, 50)}), (40, {"Decks": (42, 32)})],
+    1: [(0, {"Week": (48, 40)}), (10, {})],
+}
+MARGIN_WEIGHT = 30
+# The level from which each grade after the first is drawn, as the game's generator reads it.
+GRADE_STEPS = [9, 28, 48, 66, 88]
 # What each association building costs, relative to the others.
 BUILDING_COSTS = [5, 4, 3, 3, 4]
 BUILDINGS = "FootballStadium TrainingCenter TicketOffice HallOfFame ClubOffice"
@@ -68,18 +86,69 @@ def facilities():
         yield level, 100 * level, round_to(500, 2000 * level**1.3), round_to(30, 60 * level**1.5)
 
 
+def band_end(bands, stage):
+    """The last stage of the band that holds a stage."""
+    following = [band[0] for band in bands if band[0] > stage]
+    return (following[0] if following else STAGES) - 1
+
+
 def band_level(bands, stage):
     first, low, high = [band for band in bands if band[0] <= stage][-1]
-    following = [band[0] for band in bands if band[0] > stage]
-    last = (following[0] if following else STAGES) - 1
-    return low + (high - low) * (stage - first) // max(1, last - first)
+    return low + (high - low) * (stage - first) // max(1, band_end(bands, stage) - first)
+
+
+def grade_of(level):
+    return 1 + sum(level >= step for step in GRADE_STEPS)
+
+
+def stage_aims(bands, stage):
+    """What a stage's team aims at: (measure, value) pairs."""
+    first, aims = [band for band in bands if band[0] <= stage][-1]
+    share = (stage - first) / max(1, band_end(bands, stage) - first)
+    return [(measure, there + (end - there) * share) for measure, (there, end) in aims.items()]
+
+
+def distance(row, aims):
+    weight = {"Margin": MARGIN_WEIGHT}
+    return sum((weight.get(measure, 1) * (float(row[measure]) - aim)) ** 2 for measure, aim in aims)
+
+
+def nearest_team(measured, aims, grade, used):
+    """The team of the grade that is nearest to the aims, measured in what they aim at, that no stage brings yet."""
+    candidates = [row for row in measured if int(row["Grade"]) == grade and (grade, row["Team"]) not in used
+                  and all(row[measure] != "Null" for measure, _ in aims)]
+    if not aims or not candidates:
+        return None
+    chosen = min(candidates, key=lambda row: (distance(row, aims), int(row["Team"])))
+    used.add((grade, chosen["Team"]))
+    return chosen
+
+
+def arcade_teams(tab, levels, used):
+    """The team that each stage of a tab brings, 0 for one drawn by the stage. No two stages bring the same one."""
+    bands = ARCADE_TEAM_AIMS.get(tab, [(0, {})])
+    measured = [row for row in tsv.read(tsv.SOURCES / ARCADE_TEAMS) if int(row["Tab"]) == tab]
+    teams = []
+    for first, aims in bands:
+        stages = range(first, band_end(bands, first) + 1)
+        chosen = [nearest_team(measured, stage_aims(bands, stage), grade_of(levels[stage]), used) for stage in stages]
+        # Where the measured teams fall short of the aims, the band still climbs: its easiest team first.
+        share = next(iter(aims), None)
+        for grade in {grade_of(levels[stage]) for stage in stages}:
+            places = [place for place, stage in enumerate(stages) if chosen[place] and grade_of(levels[stage]) == grade]
+            ordered = sorted((chosen[place] for place in places), key=lambda row: -float(row[share]))
+            for place, row in zip(places, ordered):
+                chosen[place] = row
+        teams += [int(row["Team"]) if row else 0 for row in chosen]
+    return teams
 
 
 def arcade(players):
+    used = set()
     for step, bands in enumerate(ARCADE_BANDS, 1):
-        for stage in range(STAGES):
-            level = band_level(bands, stage)
-            yield step * 1000 + stage, players[stage].name, level, 0, 0
+        levels = [band_level(bands, stage) for stage in range(STAGES)]
+        for stage, (level, team) in enumerate(zip(levels, arcade_teams(step - 1, levels, used))):
+            yield step * 1000 + stage, players[stage].name, level, 0, team
 
 
 def cabinet():

@@ -38,8 +38,8 @@ CClubInfo plainClub(Random& random, int id, const std::string& name, int level, 
 
 }  // namespace
 
-CClubInfo generatedClub(int id, const std::string& name, int level, int condition) {
-    Random random = opponentRandom(id, level);
+CClubInfo generatedClub(int id, const std::string& name, int level, int condition, int team) {
+    Random random = opponentRandom(id, level, team);
     CClubInfo club = plainClub(random, id, name, level, condition);
     club.set(Column::TeamEmblem, OzmEmblemManager::MakeRandomEmblemParam(false, random));
     club.set(Column::TeamUniform, OzmUniformManager::MakeRandomUniformParam(false, random));
@@ -51,7 +51,7 @@ CClubInfo generatedClub(int id, const std::string& name, int level, int conditio
 CClubInfo arcadeClub(const sDataArcade& stage) {
     const int tab = std::clamp<int>(ArcadeRules::tabOf(stage.iID), 0, kArcadeCondition.size() - 1);
     return generatedClub(stage.iID, localText("player", ArcadeRules::stageOf(stage.iID)), stage.iLevel,
-                         kArcadeCondition[tab]);
+                         kArcadeCondition[tab], stage.SeedPlayer);
 }
 
 CClubInfo generatedNation(int nation, int stage, const sDataAMatch_Coach& coach) {

@@ -180,7 +180,7 @@ struct sDataArcade {
     std::string szTeamName;
     int iLevel = 0;
     int SeedFormation = 0;
-    int SeedPlayer = 0;
+    int SeedPlayer = 0;  ///< the team of its grade that the stage brings; 0 draws one by the stage and level
 };
 
 struct sDataArcadeMission {

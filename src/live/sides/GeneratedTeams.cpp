@@ -103,14 +103,17 @@ std::vector<CPlayer> drawTeam(const GameTables& tables, Random& random, int grad
 
 }  // namespace
 
-Random opponentRandom(int id, int level) {
+Random opponentRandom(int id, int level, int team) {
+    if (team != 0) return Random(static_cast<std::uint32_t>(team));
     return Random(static_cast<std::uint32_t>(id) * kLevelsPerOpponent + static_cast<std::uint32_t>(level));
 }
 
 std::vector<CPlayer> generatedCards(const GameTables& tables, eOzmMatchType type, const CClubInfo& club,
                                     bool isEvent, int myClubLevel) {
+    const int id = club.integer(eOzmMSGClubInfo::ID);
     const int level = club.integer(eOzmMSGClubInfo::Level);
-    Random random = opponentRandom(club.integer(eOzmMSGClubInfo::ID), level);
+    Random random =
+        opponentRandom(id, level, type == eOzmMatchType::Arcade ? tables.m_mapArcade[id].SeedPlayer : 0);
     switch (type) {
         case eOzmMatchType::Arcade: return CreateRandomTeam(tables, random, level);
         case eOzmMatchType::Challenge: return CreateRandomTeam_Infinity(tables, random, level);

@@ -14,8 +14,9 @@ class Random;
 struct GameTables;
 
 /// The random numbers of one generated opponent, by its id (the arcade stage, the challenge area or the
-/// nation) and its level: its club and its cards each draw from one, the same on every visit.
-Random opponentRandom(int id, int level);
+/// nation) and its level: its club and its cards each draw from one, the same on every visit. An arcade
+/// stage whose row names a team of its grade (`team`, 0 for none) brings that team at any level.
+Random opponentRandom(int id, int level, int team = 0);
 
 /// The cards of the generated opponent of a match of this type. The same stage of the arcade, or the same
 /// challenge team (its area and level), brings the same formation and cards on every visit, so that a loss
