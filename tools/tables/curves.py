@@ -39,9 +39,9 @@ ARCADE_TEAM_AIMS = {
     # The first step is aimed at a starter deck, which wins four in five of the first stages, narrowly, about half
     # of those around the twenty-fifth, and a third of the last. The second step begins the climb of a developed
     # club at about even.
-    0: [(0, {"Decks": (80, 78), "Margin": (2, 2)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
+    0: [(0, {"Decks": (100, 88)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
         (20, {"Decks": (56, 50)}), (40, {"Decks": (42, 32)})],
-    1: [(0, {"Week": (48, 40)}), (10, {})],
+    1: [(0, {"Week": (56, 46)}), (10, {})],
 }
 MARGIN_WEIGHT = 30
 # The level from which each grade after the first is drawn, as the game's generator reads it.
@@ -128,19 +128,16 @@ def arcade_teams(tab, levels, used):
     """The team that each stage of a tab brings, 0 for one drawn by the stage. No two stages bring the same one."""
     bands = ARCADE_TEAM_AIMS.get(tab, [(0, {})])
     measured = [row for row in tsv.read(tsv.SOURCES / ARCADE_TEAMS) if int(row["Tab"]) == tab]
-    teams = []
-    for first, aims in bands:
-        stages = range(first, band_end(bands, first) + 1)
-        chosen = [nearest_team(measured, stage_aims(bands, stage), grade_of(levels[stage]), used) for stage in stages]
-        # Where the measured teams fall short of the aims, the band still climbs: its easiest team first.
-        share = next(iter(aims), None)
-        for grade in {grade_of(levels[stage]) for stage in stages}:
-            places = [place for place, stage in enumerate(stages) if chosen[place] and grade_of(levels[stage]) == grade]
-            ordered = sorted((chosen[place] for place in places), key=lambda row: -float(row[share]))
-            for place, row in zip(places, ordered):
-                chosen[place] = row
-        teams += [int(row["Team"]) if row else 0 for row in chosen]
-    return teams
+    chosen = [nearest_team(measured, stage_aims(bands, stage), grade_of(level), used)
+              for stage, level in enumerate(levels)]
+    # Where the measured teams fall short of the aims, the step still climbs: within a grade, the easiest first.
+    share = next((measure for _, aims in bands for measure in aims), None)
+    for grade in set(map(grade_of, levels)):
+        places = [stage for stage, level in enumerate(levels) if chosen[stage] and grade_of(level) == grade]
+        ordered = sorted((chosen[stage] for stage in places), key=lambda row: -float(row[share]))
+        for stage, row in zip(places, ordered):
+            chosen[stage] = row
+    return [int(row["Team"]) if row else 0 for row in chosen]
 
 
 def arcade(players):
