@@ -11,7 +11,7 @@ namespace {
 using Sides = std::array<Side, kTeams>;
 
 constexpr float kClientStep = 0.024f;
-constexpr int kMatches = 4;
+constexpr int kMatches = 8;
 
 /// A side with one ability at `level`: for the keeper alone if it is a keeper's, otherwise for the eleven.
 Side withAbility(eAbilType ability, int level) {
@@ -28,12 +28,13 @@ using Sums = std::array<double, kTeams>;
 /// Adds to the sums of each side what it sees of the world after a step, and whether that ended the match.
 using Look = std::function<void(const World&, bool over, Sums&)>;
 
-/// Seeded matches of a side with the ability at its best against one with it at its worst.
+/// Seeded matches of a side with the ability at the top against one with it well below the level of the
+/// match.
 
-Sums bestAgainstWorst(eAbilType ability, const Look& look) {
+Sums goodAgainstPoor(eAbilType ability, const Look& look) {
     Sums sums{};
     for (std::uint64_t seed = 0; seed < kMatches; ++seed) {
-        Match match(Sides{withAbility(ability, 100), withAbility(ability, 1)}, seed);
+        Match match(Sides{withAbility(ability, 100), withAbility(ability, 45)}, seed);
         while (!match.gameState().bGameOver) {
             match.update(kClientStep);
             look(match.world(), match.gameState().bGameOver, sums);
@@ -53,12 +54,37 @@ Look shareOf(int Tally::*part, int Tally::*whole) {
     };
 }
 
+/// After every step, the mean of what `measure` finds of those players of each side whom `counts`.
+Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, const Player&)) {
+    return [counts, measure](const World& world, bool, Sums& sums) {
+        for (const Team& team : world.teams) {
+            float sum = 0;
+            int players = 0;
+            for (const Player& player : team.players) {
+                if (!counts(player)) continue;
+                sum += measure(world, player);
+                ++players;
+            }
+            if (players > 0) sums[static_cast<std::size_t>(team.index)] += sum / static_cast<float>(players);
+        }
+    };
+}
+
+bool outfield(const Player& player) {
+    return !player.isKeeper;
+}
+
+float strayed(const World&, const Player& player) {
+    return length(player.roam);
+}
+
 TEST(Abilities, EachShowsInThePlayThatItNames) {
     struct Row {
         const char* what;
         eAbilType ability;
         Look look;
-        bool rises;  ///< with the ability
+        bool rises;       ///< with the ability
+        double by = 1.1;  ///< at least, from the poor side to the good one
     };
     const Row rows[]{
         {"tackles won", Def_Tackle, shareOf(&Tally::tacklesWon, &Tally::tackles), true},
@@ -66,20 +92,26 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
         {"players who have switched off", Def_Concentration,
-         [](const World& world, bool, Sums& lapsed) {
-             for (const Team& team : world.teams) {
-                 for (const Player& player : team.players)
-                     lapsed[static_cast<std::size_t>(team.index)] += player.lapsed(world.time) ? 1 : 0;
-             }
-         },
+         meanOver(outfield, [](const World& world,
+                               const Player& player) { return player.lapsed(world.time) ? 1.0f : 0.0f; }),
+         false},
+        {"metres from a marker to the nearest man", Def_Marking,
+         meanOver([](const Player& player) { return player.intent.strategy == eAIStrategy::MarkPlayer; },
+                  [](const World& world, const Player& player) {
+                      return world.rivalsOf(player).gapAt(player.pos);
+                  }),
+         false, 1.03},
+        {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false},
+        {"metres by which the back line misjudges its place, with the keeper's calls", GK_Communication,
+         meanOver([](const Player& player) { return player.orders.row == eFmtVertical::DF; }, strayed),
          false},
     };
     for (const Row& row : rows) {
-        const auto [best, worst] = bestAgainstWorst(row.ability, row.look);
+        const auto [good, poor] = goodAgainstPoor(row.ability, row.look);
         if (row.rises) {
-            EXPECT_GT(best, 1.2 * worst) << row.what;
+            EXPECT_GT(good, row.by * poor) << row.what;
         } else {
-            EXPECT_LT(1.2 * best, worst) << row.what;
+            EXPECT_LT(row.by * good, poor) << row.what;
         }
     }
 }

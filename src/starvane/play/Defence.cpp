@@ -19,7 +19,7 @@ constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
 constexpr float kTracking = 0.35f;        // seconds by which a marker reads his man's run
-constexpr float kLapseChance = 0.2f;      // each time a player who has run himself out takes his bearings
+constexpr float kLapseChance = 0.12f;     // each time a player who has run himself out takes his bearings
 constexpr float kLapseLength = 2.5f;      // seconds
 constexpr float kBallWatching = 0.3f;     // of the way to the ball that a player who has switched off drifts
 
@@ -45,9 +45,9 @@ void takeBearings(World& world, Player& player) {
     player.nextLookAround = world.time + kDriftInterval * world.dice.between(0.6f, 1.4f);
     const Team& team = world.teamOf(player);
     const bool backLine = player.orders.row == eFmtVertical::DF;
-    const float calls = backLine ? team.keeper().bySkill(GK_Communication, -0.8f) : 1;
+    const float calls = backLine ? team.keeper().mistakes(GK_Communication, 0.8f) : 1;
     const float drift =
-        kDrift * player.bySkill(Def_Positioning, -0.9f) * (1 - 0.5f * team.meanSkill(Tec_Leadership)) * calls;
+        kDrift * player.mistakes(Def_Positioning, 1.0f) * (1 - 0.5f * team.meanSkill(Tec_Leadership)) * calls;
     player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
 
     // As his legs go, so does his mind: now and then he switches off, and the less he can concentrate the
@@ -117,7 +117,7 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
     const Orders& orders = marker.orders;
     const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Marking, 0.6f));
     const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
-                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.6f));
+                                    (kMarkingGap * orders.markingGap * marker.mistakes(Def_Marking, 1.0f));
     const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);
     const float tightness =
         std::clamp(mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal)) +
@@ -131,7 +131,7 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
             orders.holdsLine ? std::max(target.x, line) : std::min(target.x, team.view(goalSide).x + 1);
     }
     target = team.view(onPitch(target, 1));
-    const float keeping = 1.3f * marker.bySkill(Def_Marking, 0.2f);
+    const float keeping = 1.3f * marker.bySkill(Def_Marking, 0.3f);
     marker.intent = {target, std::min(paceTo(marker, target) * keeping, kSprint), eAIStrategy::MarkPlayer,
                      Stance::Watchful};
 }

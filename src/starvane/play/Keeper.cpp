@@ -14,7 +14,7 @@ constexpr float kArmReach = 1.15f;
 constexpr float kStandingReach = 0.7f;
 constexpr float kHandsInFront = 0.3f;
 constexpr float kHoldChance = 0.5f;
-constexpr float kFumble = 0.08f;  // of the balls that an ordinary keeper has in his hands
+constexpr float kFumble = 0.1f;  // of the balls that an ordinary keeper has in his hands
 constexpr float kTipsItWide = 0.6f;
 constexpr float kLongestShotTime = 1.6f;
 constexpr float kSmotherRange = 2.4f;
@@ -81,10 +81,11 @@ float armReach(const Player& keeper) {
     return kArmReach * keeper.card.height / kOrdinaryHeight;
 }
 
-/// From close in, it is how big he makes himself and how long he stays up that saves.
+/// From close in, it is how big he makes himself and how long he stays up that saves: one who is poor at it
+/// goes down early and leaves the shooter room.
 float reachAgainst(const World& world, const Player& keeper) {
     const float closeIn = ramp(distance(world.flight.from, keeper.pos), 14, 6);
-    return armReach(keeper) * mix(1, keeper.bySkill(GK_OneToOne, 0.45f), closeIn);
+    return armReach(keeper) * mix(1, 2 - keeper.mistakes(GK_OneToOne, 0.6f), closeIn);
 }
 
 /// Whether the free ball is worth a dive: it is going in, or is a shot that will be close.
@@ -209,15 +210,16 @@ void playKeeper(World& world, Team& team) {
 void claim(World& world, Player& keeper) {
     constexpr float kPunchInACrowd = 0.5f;
     constexpr float kPunchSpeed = 13;
-    if (world.flight.kick.kind == KickKind::Cross) ++world.teamOf(keeper).tally.crossesClaimed;
     bookSave(world, keeper);
-    keeper.rating += rating::kClaim;
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
     const float aerial = keeper.bySkill(GK_AerialAbility, -0.9f);
-    if (!world.dice.chance(kPunchInACrowd * crowd * aerial)) {
-        return world.dice.chance(kFumble * keeper.mistakes(GK_Handling, 2.5f)) ? fumble(world, keeper)
-                                                                               : hold(world, keeper);
-    }
+    const bool punches = world.dice.chance(kPunchInACrowd * crowd * aerial);
+    // Even a ball in his hands may slip out of them.
+    if (!punches && world.dice.chance(kFumble * keeper.mistakes(GK_Handling, 2.5f)))
+        return fumble(world, keeper);
+    if (world.flight.kick.kind == KickKind::Cross) ++world.teamOf(keeper).tally.crossesClaimed;
+    keeper.rating += rating::kClaim;
+    if (!punches) return hold(world, keeper);
 
     // The worse he is in the air, the less of the ball he gets.
     keeper.action.type = GK_PUNCH;
