@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <string_view>
 
 #include "competitions/hub/GeneratedClub.hpp"
 #include "foundation/OzmDataManager.hpp"
@@ -172,6 +173,7 @@ void Career::playDay() {
     takeWhatWaits();
     develop();
     m_figures.spHad = sp() + m_figures.spSpent;
+    noteWhatTheRestBuys();
     m_server.skip(kDay - kHour);
 }
 
@@ -222,6 +224,28 @@ int Career::sp() {
     return m_player.send(MyClubInfo).integer(ClubColumn::SP);
 }
 
+namespace {
+
+/// The lowest price of the shop's goods in that currency.
+int cheapestFor(std::string_view currency) {
+    int cheapest = std::numeric_limits<int>::max();
+    for (const sDataItem& item : OzmDataManager::inst().m_mapItem) {
+        if (item.szKeyPay == currency && item.iPrice > 0) cheapest = std::min(cheapest, item.iPrice);
+    }
+    return cheapest;
+}
+
+}  // namespace
+
+/// The week keeps its TP and honour points; a player would spend them on the first good that they buy.
+void Career::noteWhatTheRestBuys() {
+    const Received club = m_player.send(MyClubInfo);
+    if (!m_figures.trophyGoodDay && club.integer(ClubColumn::TP) >= cheapestFor("TP"))
+        m_figures.trophyGoodDay = m_day;
+    if (!m_figures.honourGoodDay && club.integer(ClubColumn::HP) >= cheapestFor("HP"))
+        m_figures.honourGoodDay = m_day;
+}
+
 /// Mail, and the prizes of missions done.
 void Career::takeWhatWaits() {
     for (const auto& row : m_player.call(MissionDailyList).rows<eOzmMSGMissionDaily>()) {
@@ -243,9 +267,11 @@ void Career::takeWhatWaits() {
 void Career::develop() {
     fieldTheBest();
     raiseGrade();
+    const int spentBefore = m_figures.spSpent;
     while (sp() >= kSPKeptBack + OzmDataManager::inst().GetItem(kScoutPack).iPrice &&
            spend(BuyPlayerCard, {{"ItemID", kScoutPack}, {"ItemCount", 1}})) {
     }
+    m_figures.spOnScoutPacks += m_figures.spSpent - spentBefore;
     fieldTheBest();
 }
 
@@ -495,7 +521,8 @@ std::vector<Figure> weekFigures(const CareerFigures& week) {
     const int competitions = std::max(week.leagueDay.value_or(kNever), week.rankingDay.value_or(kNever));
     return {
         {"week: SP spent of SP had, %", spentShare, 60, 100,
-         fmt::format("{} of {} SP", week.spSpent, week.spHad)},
+         fmt::format("{} of {} SP, {} of them on scout packs; it trades no SP for GP", week.spSpent,
+                     week.spHad, week.spOnScoutPacks)},
         {"week: days on which match points ran out", static_cast<double>(week.daysOutOfMatchPoints), 4, 7,
          ""},
         {"week: day of the first grade raised", static_cast<double>(week.firstGradeDay.value_or(kNever)), 1,
@@ -504,6 +531,10 @@ std::vector<Figure> weekFigures(const CareerFigures& week) {
          1, 7,
          fmt::format("league on day {}, world ranking on day {}", week.leagueDay.value_or(kNever),
                      week.rankingDay.value_or(kNever))},
+        {"week: day on which TP first buy a good", static_cast<double>(week.trophyGoodDay.value_or(kNever)),
+         4, 6, ""},
+        {"week: day on which honour points first buy a good",
+         static_cast<double>(week.honourGoodDay.value_or(kNever)), 4, 6, ""},
     };
 }
 

@@ -63,11 +63,17 @@ struct CareerFigures {
     /// SP spent, of the SP that the club had at its founding and has earned since.
     int spSpent = 0;
     int spHad = 0;
+    /// Of spSpent, what went on scout packs.
+    int spOnScoutPacks = 0;
     int daysOutOfMatchPoints = 0;
     std::optional<int> firstGradeDay;
     std::optional<int> leagueDay;
     std::optional<int> rankingDay;
     std::optional<int> challengeDay;
+    /// The first day that ended with enough TP for the cheapest good sold for TP, and the same of honour
+    /// points.
+    std::optional<int> trophyGoodDay;
+    std::optional<int> honourGoodDay;
     Tally matches;
 };
 
@@ -111,6 +117,7 @@ private:
     void claimArcadeMissions(int stageId, const sSavedMatch& match);
     bool spend(eOzmMessage message, const local::Data& data);
     int sp();
+    void noteWhatTheRestBuys();
 
     LocalServer m_server;
     local::WireClient m_player;
