@@ -199,9 +199,9 @@ Choice bestCross(World& world, Player& crosser, Offside offside) {
     const Vec from = world.ball.pos;
     const Weigher weigher(world, crosser, offside);
     const Orders& orders = crosser.orders;
-    // A good crosser knows what his crosses are worth.
-    const float liking = kCrossLiking * orders.crossLiking * crosser.bySkill(Tec_Cross, 0.4f) *
-                         likingForOrigin(orders.crossFrom, team.view(from));
+    // A good crosser crosses as often as anyone: his crosses find a man more often, and that is his gain.
+    const float liking =
+        kCrossLiking * orders.crossLiking * likingForOrigin(orders.crossFrom, team.view(from));
 
     Choice best;
     for (Player& mate : team.players) {

@@ -36,7 +36,7 @@ float shotWorth(const World& world, const Player& shooter) {
     if (distance(from, goal) > kLongestShot) return -1;
 
     float worth = kEagerness * shotChance(team.view(from));
-    if (!inTheirBox(team.view(from))) worth *= shooter.bySkill(Att_Shoot, 0.35f);
+    if (!inTheirBox(team.view(from))) worth *= shooter.bySkill(Att_Shoot, 0.2f);
     // A player who is through runs on until he is sure.
     if (world.isInBehind(team)) worth *= mix(1, kWorthWhenThrough, ramp(distance(from, goal), 13, 19));
     for (const Player& rival : world.rivalsOf(shooter).players) {
@@ -50,12 +50,12 @@ float shotWorth(const World& world, const Player& shooter) {
 Kick aimShot(World& world, const Player& shooter) {
     const float range = distance(world.seenPos(shooter), kTheirGoal);
     const float speed =
-        mix(kPlacedSpeed, kDrivenSpeed, ramp(range, 8, 22)) * shooter.bySkill(Att_Shoot, 0.15f);
+        mix(kPlacedSpeed, kDrivenSpeed, ramp(range, 8, 22)) * shooter.bySkill(Att_Shoot, 0.2f);
     return shotAtCorner(world, shooter, speed, world.dice.between(0.3f, 1.8f));
 }
 
 Kick aimHeader(World& world, const Player& shooter) {
-    const float speed = kHeaderSpeed * shooter.bySkill(Tec_Heading, 0.12f);
+    const float speed = kHeaderSpeed * shooter.bySkill(Tec_Heading, 0.15f);
     return shotAtCorner(world, shooter, speed, world.dice.between(0.3f, 1.8f));
 }
 

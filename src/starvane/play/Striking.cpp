@@ -20,12 +20,20 @@ constexpr float kWeightError = 0.9f;  // of the ball's speed, for each radian
 constexpr float kShotLiftError = 0.7f;
 constexpr float kHardestKick = 36;
 
-float errorOfKind(const World& world, const Player& player, const Kick& kick) {
+/// A header goes where his heading sends it; from close in the finisher's eye counts, from further out the
+/// shooter's technique.
+float shotAccuracy(const World& world, const Player& player, Contact contact) {
+    if (contact == Contact::Head) return player.bySkill(Tec_Heading, -0.35f);
+    if (inTheirBox(world.seenPos(player))) return player.bySkill(Att_Finish, -0.35f);
+    return player.bySkill(Att_Shoot, -0.45f);
+}
+
+float errorOfKind(const World& world, const Player& player, const Kick& kick, Contact contact) {
     if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.8f);
     switch (kick.kind) {
         case KickKind::Shot:
             return kShotError * (1 - kErrorByConditions * world.conditions) *
-                   player.bySkill(inTheirBox(world.seenPos(player)) ? Att_Finish : Att_Shoot, -0.35f);
+                   shotAccuracy(world, player, contact);
         case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.85f);
         case KickKind::Clearance: return kClearanceError;
         default:
@@ -81,7 +89,7 @@ eAnimKick techniqueFor(const Player& player, const Kick& kick, Contact contact) 
 
 void strike(World& world, Player& player, const Kick& kick, Contact contact) {
     Ball& ball = world.ball;
-    const float error = errorOfKind(world, player, kick) * errorOfContact(player, contact) *
+    const float error = errorOfKind(world, player, kick, contact) * errorOfContact(player, contact) *
                         errorOfNerves(world, player, kick);
     const Vec way = turned(kick.target - ball.pos, world.dice.error(error));
     const float weight = 1 + std::clamp(world.dice.error(error * kWeightError), -0.3f, 0.3f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -79,10 +80,11 @@ struct World {
     bool isInBehind(const Team& attackers) const {
         return offsideLine(attackers) <= attackers.view(ball.pos).x;
     }
-    /// A factor on how hard a player runs: his will shows when his side is behind.
+    /// A factor on how hard a player runs: when his side is behind, a determined player runs harder, and the
+    /// others run as they always do.
     float drive(const Player& player) const {
         const bool behind = teamOf(player).tally.goals < rivalsOf(player).tally.goals;
-        return behind ? player.bySkill(Att_Determination, 0.4f) : 1;
+        return behind ? std::max(player.bySkill(Att_Determination, 0.7f), 1.0f) : 1;
     }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
