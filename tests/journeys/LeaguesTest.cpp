@@ -128,7 +128,7 @@ TEST_F(Leagues, AClubEntersTheWorldRankingClimbsAndIsPaid) {
     EXPECT_TRUE(shows("trophy1"));
     shot("ranking-leaders");
     tap("btnReward");
-    waitFor("600,000 SP");
+    waitFor("150,000 SP");
     shot(eCtrl::PopupLeagueReward);
     key(Key::Escape);
     tap("btnPlayerRank");
