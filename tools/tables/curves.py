@@ -15,9 +15,10 @@ FIRST_EVENING_LEVEL = 5
 
 # The opponents' levels along each arcade step, as bands: (first stage, level there, level at the band's end).
 # Below level 50 a level counts only through the grade of the cards it brings (9: C, 28: B, 48: A), so the
-# first steps climb grade by grade; from 50 on, every level adds a point to each ability. A step starts a
-# little above the end of the one before, also because its opponents' condition is higher (see the arcade's
-# club in the game). The last row is the event. See bench/balance.
+# first steps climb grade by grade and by the teams that their stages bring (below); at 50 every ability gains
+# a point a level from level 1 at once, a wall that a week's club does not pass, and each level after adds a
+# point. A step starts a little above the end of the one before, also because its opponents' condition is
+# higher (see the arcade's club in the game). The last row is the event. See bench/balance.
 ARCADE_BANDS = [
     [(0, 9, 27), (3, 28, 47), (40, 48, 49)],
     [(0, 49, 49), (10, 50, 62)],
@@ -36,10 +37,10 @@ ARCADE_BANDS = [
 # counts as much as MARGIN_WEIGHT percent of wins.
 ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
-    # The first step is aimed at a starter deck, which wins four in five of the first stages, narrowly, about half
-    # of those around the twenty-fifth, and a third of the last. The second step begins the climb of a developed
-    # club at about even.
-    0: [(0, {"Decks": (100, 88)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
+    # The first step is aimed at a starter deck: its first stages, which a newcomer plays on his first evening,
+    # are sure wins, and from the fourth it wins about three in four, narrowly, about half around the
+    # twenty-fifth and a third of the last ten. The second step begins the climb of a week's club at about even.
+    0: [(0, {"Decks": (88, 84), "Margin": (2.3, 2.3)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
         (20, {"Decks": (56, 50)}), (40, {"Decks": (42, 32)})],
     1: [(0, {"Week": (56, 46)}), (10, {})],
 }
