@@ -124,7 +124,7 @@ float misreading(const Player& player) {
     // A poor reader of the game keeps seeing balls that are not on, a good one rarely does.
     constexpr float kReading = 1.6f;
     constexpr float kWorstReading = 1.6f;
-    return kMisreading * std::min(std::exp(-kReading * player.skill(Att_Decision)), kWorstReading);
+    return kMisreading * std::min(player.mistakes(Att_Decision, kReading), kWorstReading);
 }
 
 float passChance(const World& world, Vec from, const Kick& pass) {
