@@ -69,8 +69,9 @@ void considerRunInBehind(World& world, Player& player, float line) {
     if (advance < 0.5f || seen.x > line || seen.x < line - kNearTheLine) return;
     if (distance(player.pos, world.ball.pos) > kPassingRange) return;
 
+    // A poor mover goes as often as a good one, if a little less, but he times his run worse.
     const float eagerness =
-        advance * player.bySkill(Att_Offtheball, 0.4f) * (isCountering(world, player) ? 2.0f : 1.0f);
+        advance * player.bySkill(Att_Offtheball, 0.2f) * (isCountering(world, player) ? 2.0f : 1.0f);
     const float invitation = mix(1, kLureOfAHighLine, ramp(line, kFinalThird + 10, kFinalThird - 5));
     if (!world.dice.chance(kRunChance * eagerness * invitation)) return;
     const Vec target{std::min(line + kNearTheLine, kSixYardLine), seen.z * 0.7f + world.dice.between(-7, 7)};

@@ -12,10 +12,12 @@ constexpr int kShortest = 150;
 constexpr int kTallest = 210;
 constexpr int kOneInSoManyIsLeftFooted = 4;
 // The fewer points, the more often the better side wins.
-constexpr float kPointsPerSkill = 112;
-// A player far from the level of the match shows it more than one near it: a gap of this many points counts
-// twice as much, point for point, as a small one.
-constexpr float kExposure = 40;
+constexpr float kPointsPerSkill = 100;
+// A player far from the level of the match shows it far more than one near it: a gap of this many points
+// counts twice as much, point for point, as a small one, and the weight of a point grows steeply beyond it.
+// So one ability well below the level costs a side more than every ability a little below its rival's.
+constexpr float kExposure = 27;
+constexpr float kSteepness = 4.5f;
 
 float validAbility(int ability) {
     return static_cast<float>(std::clamp(ability, 1, 100));
@@ -41,7 +43,7 @@ Card::Card(const OZM_PLAYER& record, float matchLevel)
       leftFooted(record.iLicenseID % kOneInSoManyIsLeftFooted == 1) {
     std::ranges::transform(record.aiAbility, skills.begin(), [matchLevel](int ability) {
         const float gap = validAbility(ability) - matchLevel;
-        return std::tanh(gap / kPointsPerSkill * (1 + std::abs(gap) / kExposure));
+        return std::tanh(gap / kPointsPerSkill * (1 + std::pow(std::abs(gap) / kExposure, kSteepness)));
     });
 }
 
