@@ -5,7 +5,8 @@
 //     bench-balance teams TAB LEVEL FIRST LAST [decks' matches] [week's matches]
 //         how the starter decks and a week's club fare against the teams FIRST to LAST that a stage of the
 //         tab at that level can bring, 150 matches each by default: the lines of
-//         tools/tables/arcade_teams.txt, from which the table generator picks each stage's team
+//         tools/tables/arcade_teams.txt, from which the table generator picks each stage's team;
+//         tools/tables/measure.py measures them all
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "harness/Career.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <limits>
@@ -172,6 +173,7 @@ void Career::playDay() {
     m_figures.daysOutOfMatchPoints += ranOut;
     takeWhatWaits();
     develop();
+    m_figures.gradeExpByDay.push_back(m_gradeExpFed);
     m_figures.spHad = sp() + m_figures.spSpent;
     noteWhatTheRestBuys();
     m_server.skip(kDay - kHour);
@@ -279,6 +281,7 @@ void Career::develop() {
 /// pays for.
 void Career::raiseGrade() {
     int grade = 0;
+    int exp = 0;
     std::vector<int> materials;
     int budget = sp();
     m_server.edit(m_player.clubId, [&](Club& club) {
@@ -302,12 +305,14 @@ void Career::raiseGrade() {
             if (card.id == m_gradeTarget) grade = card.grade();
         }
         for (const Card& card : cards) {
-            const int price = OzmGlobal::addupPrice({card.grade(), card.enhance, card.level});
+            const CardStanding standing{card.grade(), card.enhance, card.level};
+            const int price = OzmGlobal::addupPrice(standing);
             if (card.id == m_gradeTarget || !card.isReserve() || card.locked || card.wearsEquipment() ||
                 !card.isPlayer() || card.type != eOzmCardType::Normal || price > budget ||
                 std::ssize(materials) == OzmGlobal::kMaxMaterials)
                 continue;
             budget -= price;
+            exp += OzmGlobal::addupExp(standing);
             materials.push_back(card.id);
         }
     });
@@ -317,6 +322,7 @@ void Career::raiseGrade() {
     for (int i = 0; const int material : materials)
         data.emplace_back(formatText("AddupPlayerID{0}", i++), material);
     if (!spend(Addup, data)) return;
+    m_gradeExpFed += exp;
     m_server.edit(m_player.clubId, [&](Club& club) {
         if (club.card(m_gradeTarget).grade() > grade && !m_figures.firstGradeDay)
             m_figures.firstGradeDay = m_day;
@@ -526,7 +532,9 @@ std::vector<Figure> weekFigures(const CareerFigures& week) {
         {"week: days on which match points ran out", static_cast<double>(week.daysOutOfMatchPoints), 4, 7,
          ""},
         {"week: day of the first grade raised", static_cast<double>(week.firstGradeDay.value_or(kNever)), 1,
-         3, ""},
+         3,
+         fmt::format("grade EXP fed by the end of each day: {}; D to C takes {}",
+                     fmt::join(week.gradeExpByDay, ", "), OzmGlobal::m_gradeExp[1])},
         {"week: day by which the league and the world ranking are reached", static_cast<double>(competitions),
          1, 7,
          fmt::format("league on day {}, world ranking on day {}", week.leagueDay.value_or(kNever),

@@ -67,6 +67,8 @@ struct CareerFigures {
     int spOnScoutPacks = 0;
     int daysOutOfMatchPoints = 0;
     std::optional<int> firstGradeDay;
+    /// The grade EXP fed to grade-ups by the end of each day, to show how near the first grade-up came.
+    std::vector<int> gradeExpByDay;
     std::optional<int> leagueDay;
     std::optional<int> rankingDay;
     std::optional<int> challengeDay;
@@ -128,6 +130,7 @@ private:
     /// The card whose grade the club raises.
     int m_gradeTarget = 0;
     int m_seed = 0;
+    int m_gradeExpFed = 0;
 };
 
 }  // namespace ozm

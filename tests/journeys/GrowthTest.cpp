@@ -105,7 +105,10 @@ TEST_F(Growing, AGradeUpEndsAsPreviewedAfterARefusal) {
 }
 
 TEST_F(Growing, ATransferStopsTakingCardsAtTheTopLevel) {
-    const int target = giveCard(makeLicense(1, 31), [](Card& card) { card.level = 9; });
+    const int target = giveCard(makeLicense(1, 31), [](Card& card) {
+        card.level = 9;
+        card.levelExp = 1000;
+    });
     const int small = giveCard(makeLicense(1, kExpCard));
     const int large = giveCard(makeLicense(6, kExpCard));
     const int extra = giveCard(makeLicense(2, kJoker));

@@ -1,3 +1,4 @@
+#include "foundation/rules/SeasonRules.hpp"
 #include "foundation/rules/TextChecks.hpp"
 #include "localserver/ServerTest.hpp"
 #include "localserver/model/ComputerClubs.hpp"
@@ -157,7 +158,11 @@ TEST_F(ClubTest, ComputerClubsHaveLegalNamesAndSquadsFromWeakToVeryStrong) {
             EXPECT_TRUE(isStarter(club.card(captain).slot));
             EXPECT_EQ(club.strength(), strengthOf(world.tables, squad));
         }
-        EXPECT_GT(world.db.value("SELECT count(*) FROM club WHERE Strength < ?", newcomer), 100);
+        EXPECT_GT(world.db.value("SELECT count(*) FROM club WHERE Strength < ?", newcomer), 50);
+        // The first league draws from the lowest clubs, and is a match for a newcomer.
+        const auto rookies = world.db.value<double>(
+            "SELECT avg(Strength) FROM club WHERE Computer AND ID <= ?", kComputerClubs / kMasterLeague);
+        EXPECT_NEAR(rookies, newcomer, newcomer * 0.1);
         EXPECT_GT(world.club(kComputerClubs).strength(), 3 * newcomer);
         EXPECT_NEAR(world.club(computerClubsNear(world, 120, 5).back()).strength(), 120, 2);
     });

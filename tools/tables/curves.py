@@ -39,9 +39,10 @@ ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
     # The first step is aimed at a starter deck: its first stages, which a newcomer plays on his first evening,
     # are sure wins, and from the fourth it wins about three in four, narrowly, about half around the
-    # twenty-fifth and a third of the last ten. The second step begins the climb of a week's club at about even.
-    0: [(0, {"Decks": (88, 84), "Margin": (2.3, 2.3)}), (3, {"Decks": (76, 60), "Margin": (2, 2)}),
-        (20, {"Decks": (56, 50)}), (40, {"Decks": (42, 32)})],
+    # twenty-fifth and a third of the last ten, which a week's club wins about two in three. The second step
+    # begins the climb of a week's club at about even.
+    0: [(0, {"Decks": (88, 84), "Margin": (2.1, 2.1)}), (3, {"Decks": (76, 60), "Margin": (1.7, 1.7)}),
+        (20, {"Decks": (56, 50), "Margin": (1.6, 1.6)}), (40, {"Decks": (44, 34), "Week": (66, 60)})],
     1: [(0, {"Week": (56, 46)}), (10, {})],
 }
 MARGIN_WEIGHT = 30
@@ -66,8 +67,8 @@ def round_to(step, value):
 def player_levels():
     for level in range(1, TOP_PLAYER_LEVEL + 2):
         # The first levels come with the first wins, and the later ones slowly: a week of an hour a day raises the
-        # eleven some five levels, as a pack's card of the next grade would.
-        exp = 10 if level <= 3 else 3 * round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
+        # eleven some four levels, less than a card of the next grade would.
+        exp = 10 if level <= 3 else 6 * round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
         yield level, exp, exp * 3 // 2
 
 

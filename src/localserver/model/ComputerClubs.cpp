@@ -52,7 +52,11 @@ int levelOf(int clubId) {
 
 Card developedCard(const GameTables& tables, Dice& dice, int baseId, int clubLevel) {
     constexpr float kLevelsPerGrade = 16;
-    const float typicalGrade = 1 + static_cast<float>(clubLevel) / kLevelsPerGrade;
+    /// Even the lowest field about a starter deck's grades, so that the first league is a match for a
+    /// newcomer and still one for his club after a week.
+    constexpr float kLowestTypicalGrade = 1.8f;
+    const float typicalGrade =
+        std::max(kLowestTypicalGrade, 1 + static_cast<float>(clubLevel) / kLevelsPerGrade);
     const int grade =
         std::min(static_cast<int>(typicalGrade + dice.fraction() * 1.3f), OzmGlobal::iMaxPlayerGrade);
     const bool hero = dice.chance(2 * (clubLevel - kFirstHeroLevel));
