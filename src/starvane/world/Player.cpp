@@ -8,6 +8,9 @@ constexpr float kAcceleration = 7.5f;
 constexpr float kBraking = 6;
 constexpr float kSwerveCost = 0.35f;
 constexpr float kTurnRate = 9;  // radians a second
+// How much more of a change of direction at speed an agile player manages, for each point of skill.
+constexpr float kTurningGrip = 0.09f;
+constexpr float kJogPace = kJog * kTopSpeed;
 constexpr float kSpeedWhenSpent = 0.86f;
 constexpr float kSprintCost = 0.0042f;  // energy a second
 constexpr float kOffBalancePace = 0.3f;
@@ -69,7 +72,13 @@ void steer(Player& player, float pace) {
             std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
         wanted = way * (speed / far);
     }
-    player.vel += limited(wanted - player.vel, player.acceleration() * kTick);
+    // Turning at speed is where agility shows: it governs all of a change of velocity but the push straight
+    // on.
+    const Vec change = wanted - player.vel;
+    const float turning = (1 - std::max(dot(unit(player.vel), unit(change)), 0.0f)) *
+                          ramp(length(player.vel), kJogPace / 2, kJogPace);
+    const float grip = mix(1, player.bySkill(Phy_Agility, kTurningGrip), turning);
+    player.vel += limited(change, player.acceleration() * grip * kTick);
 }
 
 }  // namespace
