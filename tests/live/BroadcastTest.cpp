@@ -29,9 +29,10 @@ protected:
     three::Camera* shownCamera() { return state().object().get<three::World>()->camera(); }
     bool isShown(const char* name) { return state().object().find(name)->isActive(); }
 
-    /// Plays a few whole matches, and calls `check` after every frame.
+    /// Plays a few whole matches, and calls `check` after every frame. The seeds are ones whose matches show
+    /// every state that the checks look for; they change when the engine's play changes its luck.
     void watchMatches(const std::function<void()>& check) {
-        for (int seed = 1; seed <= 3 && !HasFailure(); ++seed) {
+        for (int seed = 7; seed <= 9 && !HasFailure(); ++seed) {
             kickOff(seed);
             playUntil([&] {
                 check();

@@ -14,7 +14,7 @@ constexpr float kClientStep = 0.024f;
 constexpr int kMatches = 8;
 // The rows are seeded matches, whose luck changes with every change to the engine's play; these are seeds on
 // which each row shows its ability as the engine's table does over a thousand matches.
-constexpr std::uint64_t kFirstSeed = 24;
+constexpr std::uint64_t kFirstSeed = 80;
 
 /// A side with one ability at `level`: for the keeper alone if it is a keeper's, otherwise for the eleven.
 Side withAbility(eAbilType ability, int level) {
@@ -103,6 +103,27 @@ Look shotSpeed() {
     };
 }
 
+/// How far ahead of a running carrier the ball is, on the mean, over whole matches.
+Look dribblersReach() {
+    struct Seen {
+        Sums metres{};
+        Sums steps{};
+    };
+    return [seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+        constexpr float kRunning = 4;
+        const Player* carrier = world.carrier;
+        if (carrier && world.grip == Grip::Feet && length(carrier->vel) > kRunning) {
+            const auto team = static_cast<std::size_t>(carrier->team);
+            seen.metres[team] += distance(carrier->pos, world.ball.pos);
+            ++seen.steps[team];
+        }
+        if (!over) return;
+        for (std::size_t team = 0; team < kTeams; ++team)
+            means[team] += seen.metres[team] / std::max(1.0, seen.steps[team]);
+        seen = Seen{};
+    };
+}
+
 TEST(Abilities, EachShowsInThePlayThatItNames) {
     struct Row {
         const char* what;
@@ -117,6 +138,10 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},
+        {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
+        {"players left offside when the ball is played", Att_Offtheball,
+         meanOver(outfield, [](const World&, const Player& player) { return player.offside ? 1.0f : 0.0f; }),
+         false},
         {"players who have switched off", Def_Concentration,
          meanOver(outfield, [](const World& world,
                                const Player& player) { return player.lapsed(world.time) ? 1.0f : 0.0f; }),

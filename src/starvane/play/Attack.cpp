@@ -11,6 +11,9 @@ constexpr float kRoamRange = 6.5f;
 constexpr float kSpaceMisjudgement = 5;
 constexpr int kSpacesTried = 4;
 constexpr float kOnsideMargin = 1.2f;
+constexpr float kLineSense = 2.2f;   // metres by which an ordinary mover misjudges the offside line
+constexpr float kLostLine = 3.5f;    // how fast that grows for a mover well below the match
+constexpr float kEagerToRun = 2.2f;  // and how fast his runs, timed or not, grow in number
 constexpr float kRunChance = 0.25f;
 constexpr float kLureOfAHighLine = 2;
 constexpr float kOverlapChance = 0.15f;
@@ -44,6 +47,8 @@ void findSpace(World& world, Player& player, Vec place, float line) {
     const float range = kRoamRange * freedom * player.bySkill(Att_Offtheball, 0.5f);
     // A poor mover does not see which space is best.
     const float misjudgement = kSpaceMisjudgement * player.bySkill(Att_Offtheball, -0.9f);
+    // A poor mover loses the line and strays beyond it.
+    player.lineMisread = std::abs(world.dice.error(kLineSense * player.failings(Att_Offtheball, kLostLine)));
     float best = appeal(world, player, team.view(onside(place + player.roam, line)));
     for (int i = 0; i < kSpacesTried; ++i) {
         const Vec roam{world.dice.between(-range, range), world.dice.between(-range, range)};
@@ -59,6 +64,13 @@ bool isCountering(const World& world, const Player& player) {
     return player.orders.counters && world.time < world.wonAt + kCounterTime;
 }
 
+/// The carrier is free to look up and play the ball forwards.
+bool invitesARun(const World& world, const Team& team) {
+    const Player* carrier = world.carrier;
+    return carrier && carrier->team == team.index && world.pressureOn(*carrier) < 0.5f &&
+           dot(carrier->facing, team.view({1, 0})) > 0;
+}
+
 void considerRunInBehind(World& world, Player& player, float line) {
     constexpr float kNearTheLine = 12;
     constexpr float kPassingRange = 42;
@@ -69,11 +81,14 @@ void considerRunInBehind(World& world, Player& player, float line) {
     if (advance < 0.5f || seen.x > line || seen.x < line - kNearTheLine) return;
     if (distance(player.pos, world.ball.pos) > kPassingRange) return;
 
-    // A poor mover goes as often as a good one, if a little less, but he times his run worse.
+    // A poor mover runs more often than he should, and none of it timed.
     const float eagerness =
-        advance * player.bySkill(Att_Offtheball, 0.2f) * (isCountering(world, player) ? 2.0f : 1.0f);
+        advance * player.failings(Att_Offtheball, kEagerToRun) * (isCountering(world, player) ? 2.0f : 1.0f);
     const float invitation = mix(1, kLureOfAHighLine, ramp(line, kFinalThird + 10, kFinalThird - 5));
-    if (!world.dice.chance(kRunChance * eagerness * invitation)) return;
+    // A good mover goes when the carrier can find him, a poor one whenever.
+    const float read = std::clamp(0.5f + player.skill(Att_Offtheball), 0.0f, 1.0f);
+    const float timing = mix(1, invitesARun(world, team) ? 2 : 0, read);
+    if (!world.dice.chance(kRunChance * eagerness * invitation * timing)) return;
     const Vec target{std::min(line + kNearTheLine, kSixYardLine), seen.z * 0.7f + world.dice.between(-7, 7)};
     const auto kind = player.orders.row == eFmtVertical::FW ? eAIStrategy::OffBall_BreakThroughOffsideLine
                                                             : eAIStrategy::OffBall_Assault2ndLine;
@@ -99,24 +114,32 @@ void considerOverlap(World& world, Player& player, const Shape& shape) {
     player.run = {team.view(onPitch(target, 4)), world.time + kRunTime, eAIStrategy::OffBall_SidePlay};
 }
 
-/// A runner checks his stride at the offside line until the pass is played.
+/// A runner checks his stride at the offside line until the pass is played, as well as he reads the line.
 void followRun(const World& world, Player& player, float line) {
     constexpr float kLeanOverTheLine = 3;
     const Team& team = world.teamOf(player);
     // One who times his run badly is still beyond the line when the pass is played.
-    const float lateCheck = 1 + std::max(0.0f, -2 * player.skill(Att_Offtheball));
+    const float lateCheck = 1 + player.lineMisread;
+    const float furthest =
+        world.carrier ? line + player.lineMisread - kOnsideMargin : line + kLeanOverTheLine;
     Vec target = team.view(player.run.target);
-    target.x = std::min(target.x, line + kLeanOverTheLine);
+    target.x = std::min(target.x, furthest);
     if (world.carrier && team.view(player.pos).x > line + lateCheck) player.run = {};
     player.intent = {team.view(target), kSprint, player.run.kind};
 }
 
-/// A player who sees that the pass is coming to him sets off for it, though not over the offside line.
+/// A player who sees that the pass is coming to him sets off for it. Ahead of the ball he times his burst
+/// against the line: he goes as soon as he would still be onside when it is played, though a poor mover, who
+/// misjudges the line, goes too early.
 void answerCall(const World& world, Player& player, float line) {
     const Kick& pass = *world.windUp;
-    const bool toFeet = pass.kind == KickKind::Pass || pass.kind == KickKind::LongBall;
-    const bool nearLine = world.seenPos(player).x > line - kOnsideMargin;
-    player.intent.target = nearLine && !toFeet ? player.intent.target : pass.target;
+    const Team& team = world.teamOf(player);
+    const bool toFeet = pass.kind == KickKind::Pass;
+    const float contact = world.carrier ? std::max(0.0f, -world.carrier->action.clock) : 0;
+    const float atContact = team.view(player.pos).x + team.view(player.vel).x * contact +
+                            0.5f * player.acceleration() * square(contact);
+    const bool holds = !toFeet && atContact > line + player.lineMisread;
+    if (!holds) player.intent.target = pass.target;
     player.intent.pace = toFeet ? std::max(player.intent.pace, kJog) : kSprint;
     player.intent.strategy =
         toFeet ? eAIStrategy::CreationSpace_PassReceive : eAIStrategy::callplay_TypeThrough;

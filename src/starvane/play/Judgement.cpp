@@ -121,10 +121,11 @@ float reactionTime(const Player& player) {
 
 float misreading(const Player& player) {
     constexpr float kMisreading = 0.1f;  // of the chance that a move comes off, for an ordinary player
-    // A poor reader of the game keeps seeing balls that are not on, a good one rarely does.
+    // A poor reader of the game keeps seeing balls that are not on; a good one is still fooled now and then.
     constexpr float kReading = 1.6f;
-    constexpr float kWorstReading = 1.6f;
-    return kMisreading * std::min(player.mistakes(Att_Decision, kReading), kWorstReading);
+    constexpr float kBestReading = 0.9f;
+    constexpr float kWorstReading = 1.9f;
+    return kMisreading * std::clamp(player.mistakes(Att_Decision, kReading), kBestReading, kWorstReading);
 }
 
 float passChance(const World& world, Vec from, const Kick& pass) {

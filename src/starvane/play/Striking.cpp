@@ -21,11 +21,12 @@ constexpr float kShotLiftError = 0.7f;
 constexpr float kHardestKick = 36;
 
 /// A header goes where his heading sends it; from close in the finisher's eye counts, from further out the
-/// shooter's technique.
+/// shooter's technique, and a foot that is far below the match at it misses by ever more.
 float shotAccuracy(const World& world, const Player& player, Contact contact) {
     if (contact == Contact::Head) return player.bySkill(Tec_Heading, -0.35f);
-    if (inTheirBox(world.seenPos(player))) return player.bySkill(Att_Finish, -0.35f);
-    return player.bySkill(Att_Shoot, -0.45f);
+    if (inTheirBox(world.seenPos(player)))
+        return player.bySkill(Att_Finish, -0.2f) * player.failings(Att_Finish, 0.45f);
+    return player.bySkill(Att_Shoot, -0.3f) * player.failings(Att_Shoot, 0.5f);
 }
 
 float errorOfKind(const World& world, const Player& player, const Kick& kick, Contact contact) {
@@ -34,11 +35,13 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick, Co
         case KickKind::Shot:
             return kShotError * (1 - kErrorByConditions * world.conditions) *
                    shotAccuracy(world, player, contact);
-        case KickKind::Cross: return kCrossError * player.bySkill(Tec_Cross, -0.85f);
+        // A poor crosser's ball goes astray by metres, to a defender or the keeper.
+        case KickKind::Cross:
+            return kCrossError * player.bySkill(Tec_Cross, -0.85f) * player.failings(Tec_Cross, 2.4f);
         case KickKind::Clearance: return kClearanceError;
         default:
             return (kick.lofted() ? kLongBallError * player.orders.longBallError : kPassError) *
-                   std::max(kTruestPass, player.bySkill(Tec_Pass, -1.3f));
+                   std::max(kTruestPass, player.bySkill(Tec_Pass, -1.3f)) * player.failings(Tec_Pass, 0.45f);
     }
 }
 
@@ -51,12 +54,14 @@ float errorOfContact(const Player& player, Contact contact) {
     }
 }
 
-/// Pressure and tired legs spoil a kick; his craft, a captain and his own will steady him.
+/// Pressure and tired legs spoil a kick; his craft, a captain and his own will steady him, and a player of
+/// little will lets his kicks go as he tires.
 float errorOfNerves(const World& world, const Player& player, const Kick& kick) {
     const float craft = player.bySkill(kick.isPass() ? Tec_Pass : Tec_Technique, -0.4f);
     const float pressure =
         kPressureError * craft * world.pressureOn(player) * (1 - 0.3f * world.teamOf(player).composure);
-    const float fatigue = kFatigueError * (1 - player.energy) * player.bySkill(Att_Determination, -0.7f);
+    const float fatigue = kFatigueError * (1 - player.energy) * player.bySkill(Att_Determination, -0.7f) *
+                          player.failings(Att_Determination, 2);
     return 1 + pressure + fatigue;
 }
 

@@ -33,7 +33,9 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
     if (gap > kSlidingRange || !player.action.idle() || world.time < player.nextTackle) return;
     const bool slides = gap > kStandingRange;
     if (slides && length(player.vel) < kSlidingSpeed) return;
-    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.6f);
+    // One far below the match at it hardly goes in at all.
+    const float rate = kTacklesPerSecond * player.orders.aggression * player.bySkill(Def_Positiveness, 0.6f) /
+                       player.failings(Def_Positiveness, 0.65f);
     if (!world.dice.chance(rate * (slides ? kSlideShare : 1) * kTick)) return;
 
     const float windUp = slides ? kSlidingWindUp : kStandingWindUp;
@@ -49,7 +51,9 @@ float winChance(const Player& tackler, const Player& carrier) {
     const float attack =
         (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility) + 2 * carrier.skill(Phy_Balance)) / 5;
     const float defence = (3 * tackler.skill(Def_Tackle) + tackler.skill(Phy_Strength)) / 4;
-    return kWinChance + 0.28f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1);
+    // A dribbler far below the match shows the ball to whoever challenges him.
+    const float showsIt = carrier.failings(Att_Dribble, 0.9f) - 1;
+    return kWinChance + 0.28f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1) + 0.1f * showsIt;
 }
 
 float foulChance(const World& world, const Player& tackler, bool fromBehind) {

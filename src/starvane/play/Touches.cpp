@@ -110,10 +110,10 @@ void trap(World& world, Player& player) {
     // Pace and height make a ball hard, and pressure makes any ball harder: technique is the answer to both.
     const float hardness =
         ramp(ball.speed(), 4, 16) * (meantForHim ? 1.0f : 6.0f) + ramp(ball.y, 0.3f, 1.2f) * 2;
-    const float technique = player.bySkill(Tec_Technique, -0.4f);
+    const float technique = player.bySkill(Tec_Technique, -0.4f) * player.failings(Tec_Technique, 0.45f);
     const float difficulty = hardness * technique;
     const float risk = kMiscontrol * difficulty * (1 + world.pressureOn(player) * technique) *
-                       player.bySkill(Tec_Trapping, -0.9f);
+                       player.bySkill(Tec_Trapping, -0.9f) * player.failings(Tec_Trapping, 0.8f);
     if (world.dice.chance(risk)) {
         ++world.teamOf(player).tally.miscontrols;
         deflect(world, player, turned(ball.vel, world.dice.error(0.9f)) * 0.45f, world.dice.between(0, 3));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -76,6 +77,7 @@ struct Player {
     Vec roam;   ///< from his place in the shape to the space that he has found
     Vec place;  ///< where he stands for the coming restart
     bool offside = false;
+    float lineMisread = 0;  ///< metres by which he thinks the offside line further on than it is
     float rating = kStartingRating;
 
     // Match times.
@@ -91,6 +93,11 @@ struct Player {
     float bySkill(eAbilType ability, float weight) const { return 1 + weight * skill(ability); }
     /// A factor on how often he errs: 1 for an ordinary player, growing ever faster the poorer he is.
     float mistakes(eAbilType ability, float weight) const { return std::exp(-weight * skill(ability)); }
+    /// The same for errors that only a player well below the match makes more of: 1 for the rest.
+    float failings(eAbilType ability, float weight) const {
+        constexpr float kSlack = 0.3f;  // the skill below ordinary that costs nothing yet
+        return std::exp(weight * std::max(0.0f, -skill(ability) - kSlack));
+    }
     bool lapsed(float now) const { return now < lapsedUntil; }
 
     float topSpeed() const;
