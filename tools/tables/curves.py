@@ -20,7 +20,7 @@ FIRST_EVENING_LEVEL = 5
 # point. A step starts a little above the end of the one before, also because its opponents' condition is
 # higher (see the arcade's club in the game). The last row is the event. See bench/balance.
 ARCADE_BANDS = [
-    [(0, 9, 27), (3, 28, 47), (40, 48, 49)],
+    [(0, 9, 18), (2, 28, 47), (30, 48, 49)],
     [(0, 49, 49), (10, 50, 62)],
     [(0, 62, 80)],
     [(0, 81, 100)],
@@ -37,15 +37,16 @@ ARCADE_BANDS = [
 # counts as much as MARGIN_WEIGHT percent of wins.
 ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
-    # The first step is aimed at a starter deck: its first stages, which a newcomer plays on his first evening,
-    # are sure wins, and from the fourth it wins about three in four, narrowly, about half around the
-    # twenty-fifth and a third of the last ten, which a week's club wins about two in three. The second step
-    # begins the climb of a week's club at about even.
-    0: [(0, {"Decks": (88, 84), "Margin": (2.1, 2.1)}), (3, {"Decks": (76, 60), "Margin": (1.7, 1.7)}),
-        (20, {"Decks": (56, 50), "Margin": (1.6, 1.6)}), (40, {"Decks": (44, 34), "Week": (66, 60)})],
+    # The first step is aimed at a starter deck: its first two stages, which a newcomer plays on his first
+    # evening, are sure wins, and from the third it wins about three in four, narrowly, about half around the
+    # twenty-fifth and a third of the last ten, which a week's club wins about two in three. The last ten aim a
+    # little above both, since the teams nearest to two aims at once were measured luckier than they play. The
+    # second step begins the climb of a week's club at about even.
+    0: [(0, {"Decks": (88, 86), "Margin": (2, 2)}), (2, {"Decks": (78, 60), "Margin": (1.6, 1.6)}),
+        (20, {"Decks": (56, 50), "Margin": (1.5, 1.5)}), (40, {"Decks": (46, 36), "Week": (70, 64)})],
     1: [(0, {"Week": (56, 46)}), (10, {})],
 }
-MARGIN_WEIGHT = 30
+MARGIN_WEIGHT = 45
 # The level from which each grade after the first is drawn, as the game's generator reads it.
 GRADE_STEPS = [9, 28, 48, 66, 88]
 # What each association building costs, relative to the others.

@@ -2,7 +2,10 @@
 """Measures how the clubs fare against every team that the arcade's first two steps can bring, and writes
 arcade_teams.txt, from which generate.py picks each stage's team. Run it whenever the engine's play changes:
 
-    tools/tables/measure.py BUILD [PROCESSES]       the build folder that holds bench-balance; 3 by default
+    tools/tables/measure.py BUILD [PROCESSES] [--week]
+        BUILD is the folder that holds bench-balance, and PROCESSES 3 by default. The week's club plays the stages
+        that generate.py picked, so after generating, measure again with --week: it measures only the week's club,
+        and keeps the starter decks' figures.
 """
 
 import math
@@ -29,13 +32,14 @@ HEADER = """\
 // share of wins, Null where it was not measured. Measure again when the engine changes, and run generate.py.
 Tab\tGrade\tTeam\tDecks\tMargin\tWeek
 """
+COLUMNS = HEADER.splitlines()[-1].split("\t")
 
 
-def jobs(processes):
+def jobs(groups, processes):
     """Each group cut into runs of teams, about two runs a process in all, each run as long as the others."""
-    costs = [teams * (decks + week) for _, _, teams, decks, week in GROUPS]
+    costs = [teams * (decks + week) for _, _, teams, decks, week in groups]
     runs = 2 * processes
-    for (tab, level, teams, decks, week), cost in zip(GROUPS, costs):
+    for (tab, level, teams, decks, week), cost in zip(groups, costs):
         pieces = max(1, min(teams, round(runs * cost / sum(costs))))
         size = math.ceil(teams / pieces)
         for first in range(1, teams + 1, size):
@@ -50,13 +54,21 @@ def measure(bench, job):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    bench = Path(sys.argv[1]).resolve() / "bench-balance"
-    processes = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    arguments = [argument for argument in sys.argv[1:] if argument != "--week"]
+    week_only = "--week" in sys.argv
+    bench = Path(arguments[0]).resolve() / "bench-balance"
+    processes = int(arguments[1]) if len(arguments) > 1 else 3
+    groups = [(tab, level, teams, 0, week) for tab, level, teams, _, week in GROUPS if week] if week_only else GROUPS
     with ThreadPoolExecutor(processes) as pool:
-        lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(processes)) for line in run]
-    rows = [line.split("\t") for line in lines if line.count("\t") == len(HEADER.splitlines()[-1].split("\t")) - 1]
-    rows.sort(key=lambda row: tuple(map(int, row[:3])))
-    body = "".join("\t".join(row) + "\n" for row in rows)
+        lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(groups, processes)) for line in run]
+    rows = {tuple(map(int, row[:3])): row for row in (line.split("\t") for line in lines) if len(row) == len(COLUMNS)}
+    if week_only:
+        kept = {tuple(int(row[column]) for column in COLUMNS[:3]): [row[column] for column in COLUMNS]
+                for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)}
+        for key, row in rows.items():
+            kept[key][-1] = row[-1]
+        rows = kept
+    body = "".join("\t".join(rows[key]) + "\n" for key in sorted(rows))
     (tsv.SOURCES / curves.ARCADE_TEAMS).write_text(HEADER + body, encoding="utf-8")
 
 
