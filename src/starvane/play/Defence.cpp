@@ -19,7 +19,7 @@ constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
 constexpr float kTracking = 0.35f;        // seconds by which a marker reads his man's run
-constexpr float kLapseChance = 0.12f;     // each time a player who has run himself out takes his bearings
+constexpr float kLapseChance = 0.2f;      // each time a player who has run himself out takes his bearings
 constexpr float kLapseLength = 2.5f;      // seconds
 constexpr float kBallWatching = 0.3f;     // of the way to the ball that a player who has switched off drifts
 
@@ -117,7 +117,7 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
     const Orders& orders = marker.orders;
     const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Marking, 0.6f));
     const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
-                                    (kMarkingGap * orders.markingGap * marker.mistakes(Def_Marking, 1.0f));
+                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.6f));
     const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);
     const float tightness =
         std::clamp(mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal)) +
