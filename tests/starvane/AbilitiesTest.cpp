@@ -153,6 +153,8 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
                   }),
          false, 1.03},
         {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false},
+        {"metres by which a player of a well-led side misjudges his place", Tec_Leadership,
+         meanOver(outfield, strayed), false},
         {"metres by which the back line misjudges its place, with the keeper's calls", GK_Communication,
          meanOver([](const Player& player) { return player.orders.row == eFmtVertical::DF; }, strayed),
          false},
