@@ -57,6 +57,16 @@ Look shareOf(int Tally::*part, int Tally::*whole) {
     };
 }
 
+/// The same share of the rivals' tally, counted for the side that they play against.
+Look rivalsShareOf(int Tally::*part, int Tally::*whole) {
+    return [own = shareOf(part, whole)](const World& world, bool over, Sums& shares) {
+        Sums theirs{};
+        own(world, over, theirs);
+        shares[0] += theirs[1];
+        shares[1] += theirs[0];
+    };
+}
+
 /// After every step, the mean of what `measure` finds of those players of each side whom `counts`.
 Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, const Player&)) {
     return [counts, measure](const World& world, bool, Sums& sums) {
@@ -135,6 +145,9 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
     const Row rows[]{
         {"tackles won", Def_Tackle, shareOf(&Tally::tacklesWon, &Tally::tackles), true},
         {"fouls in a tackle", Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), false},
+        {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false},
+        {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},

@@ -16,7 +16,11 @@ constexpr float kMarkingGap = 3;
 constexpr float kMarkersHold = 0.3f;  // how much closer than his orders say a good marker stays to his man
 constexpr float kDrift = 2.6f;        // metres by which an ordinary player misjudges his place
 constexpr float kDriftInterval = 1.5f;
-constexpr float kLeadersHold = 1.0f;  // how much less a well-led side strays from its shape
+// How much less a player strays from his place for his own sense of position, for his side's leaders, and in
+// the back line for his keeper's calls.
+constexpr float kSenseOfPosition = 0.8f;
+constexpr float kLeadersHold = 0.8f;
+constexpr float kKeepersCalls = 0.8f;
 constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
@@ -47,9 +51,9 @@ void takeBearings(World& world, Player& player) {
     player.nextLookAround = world.time + kDriftInterval * world.dice.between(0.6f, 1.4f);
     const Team& team = world.teamOf(player);
     const bool backLine = player.orders.row == eFmtVertical::DF;
-    const float calls = backLine ? team.keeper().mistakes(GK_Communication, 1.0f) : 1;
-    const float drift = kDrift * player.mistakes(Def_Positioning, 1.0f) *
-                        std::exp(-kLeadersHold * team.meanSkill(Tec_Leadership)) * calls;
+    const float calls = backLine ? team.keeper().slips(GK_Communication, kKeepersCalls) : 1;
+    const float drift = kDrift * player.slips(Def_Positioning, kSenseOfPosition) *
+                        std::exp(-kLeadersHold * pronounced(team.meanSkill(Tec_Leadership))) * calls;
     player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
 
     // As his legs go, so does his mind: now and then he switches off, and the less he can concentrate the

@@ -22,6 +22,8 @@ constexpr float kCareInTheBox = 0.5f;
 constexpr float kLateTackleFoul = 0.12f;
 constexpr float kKeepsTheBall = 0.5f;
 constexpr float kRecovery = 0.8f;
+constexpr float kSteadiness = 1;    // how much sooner a well-balanced carrier is up again after a tackle
+constexpr float kShielding = 0.8f;  // how much nearer a tackler must come to a carrier who shields the ball
 
 bool isSliding(const Player& player) {
     return player.action.param2 > 0;
@@ -47,10 +49,15 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
     if (slides) player.action.lunge = limited(toFootLength / windUp, kLungeSpeed);
 }
 
+/// A carrier who keeps his balance holds off the challenge, and a strong tackler barges through him: either
+/// tells only when it is out of the ordinary.
 float winChance(const Player& tackler, const Player& carrier) {
-    const float attack =
-        (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility) + 2 * carrier.skill(Phy_Balance)) / 5;
-    const float defence = (3 * tackler.skill(Def_Tackle) + tackler.skill(Phy_Strength)) / 4;
+    constexpr float kHoldsOff = 0.7f;
+    constexpr float kBarges = 0.25f;
+    const float attack = (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility)) / 5 +
+                         kHoldsOff * pronounced(carrier.skill(Phy_Balance));
+    const float defence =
+        3 * tackler.skill(Def_Tackle) / 4 + kBarges * pronounced(tackler.skill(Phy_Strength));
     // A dribbler far below the match shows the ball to whoever challenges him.
     const float showsIt = carrier.failings(Att_Dribble, 0.9f) - 1;
     return kWinChance + 0.28f * (defence - attack) + 0.05f * (tackler.orders.aggression - 1) + 0.1f * showsIt;
@@ -69,7 +76,7 @@ void winBall(World& world, Player& tackler, Player& carrier) {
     carrier.rating += rating::kDispossessed;
     carrier.action = {};
     carrier.nextTouch = carrier.offBalanceUntil =
-        world.time + kRecovery * carrier.bySkill(Phy_Balance, -0.5f);
+        world.time + kRecovery * carrier.byGift(Phy_Balance, -kSteadiness);
     carrier.nextTackle = carrier.nextTouch + kRecovery;
 
     // A clean tackle comes away with the ball; a poor one only knocks it loose.
@@ -99,7 +106,7 @@ void settleTackle(World& world, Player& tackler) {
     ++world.teamOf(tackler).tally.tackles;
     // A carrier with balance holds the ball away from the challenge.
     const bool reaches =
-        distance(tackler.pos, world.ball.pos) < kLegReach * carrier->bySkill(Phy_Balance, -0.4f);
+        distance(tackler.pos, world.ball.pos) < kLegReach * carrier->byGift(Phy_Balance, -kShielding);
     const bool fromBehind = dot(carrier->facing, tackler.pos - carrier->pos) < 0;
     if (reaches && world.dice.chance(foulChance(world, tackler, fromBehind))) {
         const bool barges = fromBehind && !isSliding(tackler);

@@ -141,8 +141,9 @@ Kick chooseHeader(World& world, Player& player) {
 
 float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
+    constexpr float kPower = 0.45f;  // a strong man outjumps an ordinary one, a weak one is brushed aside
     const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
-    return position + 0.3f * player.skill(Tec_Heading) + 0.4f * player.skill(Phy_Strength) +
+    return position + 0.3f * player.skill(Tec_Heading) + kPower * pronounced(player.skill(Phy_Strength)) +
            kPerMetre * player.card.height;
 }
 

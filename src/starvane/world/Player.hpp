@@ -25,6 +25,11 @@ enum class Stance {
     Square,    ///< always
 };
 
+/// A skill as it tells where only a gift or a real weakness counts.
+inline float pronounced(float skill) {
+    return skill * std::abs(skill);
+}
+
 /// Where a player wants to be.
 struct Intent {
     Vec target;
@@ -97,6 +102,17 @@ struct Player {
     float failings(eAbilType ability, float weight) const {
         constexpr float kSlack = 0.3f;  // the skill below ordinary that costs nothing yet
         return std::exp(weight * std::max(0.0f, -skill(ability) - kSlack));
+    }
+    /// Like `bySkill`, and like `mistakes`, but only a gift or a real weakness tells: a player near the level
+    /// of the match hardly differs from an ordinary one, and one far from it ever more. Neither takes a
+    /// factor to nothing, nor without bound.
+    float byGift(eAbilType ability, float weight) const {
+        constexpr float kLeast = 0.2f;
+        return std::max(kLeast, 1 + weight * pronounced(skill(ability)));
+    }
+    float slips(eAbilType ability, float weight) const {
+        constexpr float kMost = 3;
+        return std::min(kMost, std::exp(-weight * pronounced(skill(ability))));
     }
     bool lapsed(float now) const { return now < lapsedUntil; }
 
