@@ -109,6 +109,8 @@ void Ball::step() {
     if (!airborne() && dot(vel, vel) < square(kCreepSpeed)) vel = vel - limited(vel, kGrip * kTick);
     fall();
 
+    // Only a ball beyond the goal line is in the net: one played out of the keeper's hands is not.
+    if (std::abs(pos.x) < kGoalLine) inNet = false;
     if (std::abs(pos.x) < kGoalLine && std::abs(pos.z) < kTouchline) return;
     if (std::abs(before.pos.x) < kGoalLine && std::abs(pos.x) >= kGoalLine) meetGoalLine(*this, before);
     if (inNet) {
