@@ -2,10 +2,10 @@
 """Measures how the clubs fare against every team that the arcade's first two steps can bring, and writes
 arcade_teams.txt, from which generate.py picks each stage's team. Run it whenever the engine's play changes:
 
-    tools/tables/measure.py BUILD [PROCESSES] [--week]
+    tools/tables/measure.py BUILD [PROCESSES] [--decks | --week]
         BUILD is the folder that holds bench-balance, and PROCESSES 3 by default. The week's club plays the stages
-        that generate.py picked, so after generating, measure again with --week: it measures only the week's club,
-        and keeps the starter decks' figures.
+        that generate.py picked, so a retune measures the starter decks alone (--decks), generates, measures the
+        week's club alone (--week) and generates again; each keeps the other's figures.
 """
 
 import math
@@ -33,6 +33,8 @@ HEADER = """\
 Tab\tGrade\tTeam\tDecks\tMargin\tWeek
 """
 COLUMNS = HEADER.splitlines()[-1].split("\t")
+# What the starter decks' matches and what the week's club's measure.
+MEASURES = {"decks": ("Decks", "Margin"), "week": ("Week",)}
 
 
 def jobs(groups, processes):
@@ -54,19 +56,25 @@ def measure(bench, job):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    arguments = [argument for argument in sys.argv[1:] if argument != "--week"]
-    week_only = "--week" in sys.argv
+    arguments = [argument for argument in sys.argv[1:] if not argument.startswith("--")]
+    only = next((argument[2:] for argument in sys.argv[1:] if argument.startswith("--")), None)
     bench = Path(arguments[0]).resolve() / "bench-balance"
     processes = int(arguments[1]) if len(arguments) > 1 else 3
-    groups = [(tab, level, teams, 0, week) for tab, level, teams, _, week in GROUPS if week] if week_only else GROUPS
+    groups = GROUPS
+    if only:
+        # Only the decks' or only the week's matches, keeping the figures of the others.
+        groups = [(tab, level, teams, decks if only == "decks" else 0, week if only == "week" else 0)
+                  for tab, level, teams, decks, week in GROUPS]
+        groups = [group for group in groups if group[3] or group[4]]
     with ThreadPoolExecutor(processes) as pool:
         lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(groups, processes)) for line in run]
     rows = {tuple(map(int, row[:3])): row for row in (line.split("\t") for line in lines) if len(row) == len(COLUMNS)}
-    if week_only:
-        kept = {tuple(int(row[column]) for column in COLUMNS[:3]): [row[column] for column in COLUMNS]
+    if only:
+        kept = {tuple(map(int, (row["Tab"], row["Grade"], row["Team"]))): [row[column] for column in COLUMNS]
                 for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)}
         for key, row in rows.items():
-            kept[key][-1] = row[-1]
+            for column in MEASURES[only]:
+                kept[key][COLUMNS.index(column)] = row[COLUMNS.index(column)]
         rows = kept
     body = "".join("\t".join(rows[key]) + "\n" for key in sorted(rows))
     (tsv.SOURCES / curves.ARCADE_TEAMS).write_text(HEADER + body, encoding="utf-8")
