@@ -67,9 +67,15 @@ Look rivalsShareOf(int Tally::*part, int Tally::*whole) {
     };
 }
 
-/// After every step, the mean of what `measure` finds of those players of each side whom `counts`.
+/// The mean of what `measure` finds of those players of each side whom `counts`, over the steps of a whole
+/// match in which the side has any such players: a side that has them less often is not thereby found to
+/// have less of it.
 Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, const Player&)) {
-    return [counts, measure](const World& world, bool, Sums& sums) {
+    struct Seen {
+        Sums sums{};
+        Sums steps{};
+    };
+    return [counts, measure, seen = Seen{}](const World& world, bool over, Sums& means) mutable {
         for (const Team& team : world.teams) {
             float sum = 0;
             int players = 0;
@@ -78,8 +84,15 @@ Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, cons
                 sum += measure(world, player);
                 ++players;
             }
-            if (players > 0) sums[static_cast<std::size_t>(team.index)] += sum / static_cast<float>(players);
+            if (players == 0) continue;
+            const auto side = static_cast<std::size_t>(team.index);
+            seen.sums[side] += sum / static_cast<float>(players);
+            ++seen.steps[side];
         }
+        if (!over) return;
+        for (std::size_t side = 0; side < kTeams; ++side)
+            means[side] += seen.sums[side] / std::max(1.0, seen.steps[side]);
+        seen = Seen{};
     };
 }
 
@@ -147,6 +160,8 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"fouls in a tackle", Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), false},
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
          rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false},
+        {"shots on target of a well-balanced side", Phy_Balance,
+         shareOf(&Tally::shotsOnTarget, &Tally::shots), true},
         {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},

@@ -14,7 +14,13 @@ constexpr float kZonalTightness = 0.15f;
 constexpr float kManTightness = 0.85f;
 constexpr float kMarkingGap = 3;
 constexpr float kMarkersHold = 0.3f;  // how much closer than his orders say a good marker stays to his man
-constexpr float kDrift = 2.6f;        // metres by which an ordinary player misjudges his place
+// Near his goal a poor marker stands ever further off his man, who has room there to turn and shoot. Only one
+// well below the match stands off further than an ordinary one, but soon by far more.
+constexpr float kStandsOff = 0.4f;
+constexpr float kPoorMarking = 2.5f;
+constexpr float kFurthestOff = 3;  // times his orders' distance
+constexpr float kDangerZone = 28;  // metres from his goal
+constexpr float kDrift = 2.6f;     // metres by which an ordinary player misjudges his place
 constexpr float kDriftInterval = 1.5f;
 // How much less a player strays from his place for his own sense of position, for his side's leaders, and in
 // the back line for his keeper's calls.
@@ -122,9 +128,12 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
     const Team& team = world.teamOf(marker);
     const Orders& orders = marker.orders;
     const Vec soon = man.pos + man.vel * (kTracking * marker.bySkill(Def_Marking, 0.6f));
-    const Vec goalSide = soon + towards(soon, team.view(kOwnGoal)) *
-                                    (kMarkingGap * orders.markingGap * marker.bySkill(Def_Marking, -0.6f));
-    const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), 28, 12);
+    const float nearGoal = ramp(distance(team.view(soon), kOwnGoal), kDangerZone, 12);
+    const float poorness = marker.failings(Def_Marking, kPoorMarking) - 1;
+    const float standOff =
+        marker.bySkill(Def_Marking, -0.6f) * std::min(kFurthestOff, 1 + kStandsOff * poorness * nearGoal);
+    const Vec goalSide =
+        soon + towards(soon, team.view(kOwnGoal)) * (kMarkingGap * orders.markingGap * standOff);
     const float tightness =
         std::clamp(mix(kZonalTightness, kManTightness, std::max(orders.manMarking, 0.8f * nearGoal)) +
                        kMarkersHold * marker.skill(Def_Marking),

@@ -107,12 +107,13 @@ void block(World& world, Player& player) {
 void trap(World& world, Player& player) {
     const Ball& ball = world.ball;
     const bool meantForHim = world.flight.sender->team == player.team;
-    // Pace and height make a ball hard, and pressure makes any ball harder: technique is the answer to both.
+    // Pace and height make a ball hard, and pressure makes any ball harder: technique is the answer to both,
+    // and balance to the man on him.
     const float hardness =
         ramp(ball.speed(), 4, 16) * (meantForHim ? 1.0f : 6.0f) + ramp(ball.y, 0.3f, 1.2f) * 2;
     const float technique = player.bySkill(Tec_Technique, -0.4f) * player.failings(Tec_Technique, 0.45f);
     const float difficulty = hardness * technique;
-    const float risk = kMiscontrol * difficulty * (1 + world.pressureOn(player) * technique) *
+    const float risk = kMiscontrol * difficulty * (1 + world.challengeOn(player) * technique) *
                        player.bySkill(Tec_Trapping, -0.9f) * player.failings(Tec_Trapping, 0.8f);
     if (world.dice.chance(risk)) {
         ++world.teamOf(player).tally.miscontrols;

@@ -19,4 +19,10 @@ float World::pressureOn(const Player& player) const {
     return ramp(rivalsOf(player).gapAt(player.pos), kFree, kTight);
 }
 
+float World::challengeOn(const Player& player) const {
+    // Only a gift tells here: a poor one is knocked off the ball in the tackle.
+    constexpr float kHoldsOff = 1.2f;
+    return pressureOn(player) * std::max(0.0f, 1 - kHoldsOff * std::max(0.0f, player.skill(Phy_Balance)));
+}
+
 }  // namespace ozm::starvane

@@ -88,6 +88,8 @@ struct World {
     }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
+    /// How much of that he feels as he plays the ball: a player of fine balance holds off the man on him.
+    float challengeOn(const Player& player) const;
 };
 
 }  // namespace ozm::starvane
