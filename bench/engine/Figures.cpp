@@ -16,6 +16,9 @@ constexpr float kBreakLasts = 4;
 constexpr int kTicksPerLook = 10;
 constexpr float kCloseRange = 12;  // metres from goal
 constexpr int kLateMinute = 70;
+constexpr float kLongRace = 8;       // metres from where a loose ball is won to the nearest man of each side
+constexpr float kRunning = 4.2f;     // metres a second: a jog and faster
+constexpr float kTurnWanted = 0.7f;  // radians between where a runner goes and where he wants to go
 
 double percent(bool holds) {
     return holds ? 100 : 0;
@@ -29,13 +32,17 @@ public:
     Figures watch() {
         for (int tick = 0; m_state != ePlayState::GameOver; ++tick) {
             const auto teamsBefore = positions();
+            const auto velocitiesBefore = velocities();
             const Ball ballBefore = m_world.ball;
             m_match.update(kTick);
             const sGameState state = m_match.gameState();
             const bool playing = state.ePlayMode == ePlayState::PlayIng;
             m_late = state.iMin >= kLateMinute;
 
-            if (playing && m_state == ePlayState::PlayIng) measureMotion(teamsBefore, ballBefore);
+            if (playing && m_state == ePlayState::PlayIng) {
+                measureMotion(teamsBefore, ballBefore);
+                measureTurning(velocitiesBefore);
+            }
             // Before the whistle for a goal ends the shot that scored it.
             noteShotsOnTarget();
             if (state.ePlayMode != m_state) noteState(state);
@@ -52,11 +59,13 @@ public:
 private:
     using Positions = std::array<Vec, kTeams * kStarters>;
 
-    Positions positions() const {
+    Positions positions() const { return ofEach(&Player::pos); }
+    Positions velocities() const { return ofEach(&Player::vel); }
+
+    Positions ofEach(Vec Player::*what) const {
         Positions all;
         auto next = all.begin();
-        for (const Team& team : m_world.teams)
-            next = std::ranges::transform(team.players, next, &Player::pos).out;
+        for (const Team& team : m_world.teams) next = std::ranges::transform(team.players, next, what).out;
         return all;
     }
 
@@ -72,6 +81,20 @@ private:
         const float flown = std::sqrt(squaredDistance(m_world.ball.pos, ballBefore.pos) +
                                       square(m_world.ball.y - ballBefore.y));
         m_figures.fastestBall = std::max(m_figures.fastestBall, flown / kTick);
+    }
+
+    /// How sharply a running outfield player turns when he wants to go elsewhere, in degrees a second.
+    void measureTurning(const Positions& velocitiesBefore) {
+        auto before = velocitiesBefore.begin();
+        for (const Team& team : m_world.teams) {
+            for (const Player& player : team.players) {
+                const Vec was = *before++;
+                if (player.isKeeper || length(was) < kRunning || length(player.vel) < kRunning) continue;
+                if (std::abs(turnBetween(was, player.intent.target - player.pos)) < kTurnWanted) continue;
+                m_figures.add(team.index, TurnRate,
+                              std::abs(turnBetween(was, player.vel)) * kDegreesPerRadian / kTick);
+            }
+        }
     }
 
     void noteState(const sGameState& state) {
@@ -116,6 +139,21 @@ private:
         m_loose = false;
         for (const Team& team : m_world.teams) count(team.index, LooseBalls);
         count(carrier.team, LooseBallsWon);
+        if (!isLongRace(m_world.ball.pos)) return;
+        for (const Team& team : m_world.teams) count(team.index, LongRaces);
+        count(carrier.team, LongRacesWon);
+    }
+
+    /// When the ball came loose, every outfield player stood far from where it was won.
+    bool isLongRace(Vec won) const {
+        auto from = m_looseFrom.begin();
+        for (const Team& team : m_world.teams) {
+            for (const Player& player : team.players) {
+                if (!player.isKeeper && distance(*from, won) < kLongRace) return false;
+                ++from;
+            }
+        }
+        return true;
     }
 
     void noteShotsOnTarget() {
@@ -145,6 +183,7 @@ private:
         endPass(*sender);
         const Team& team = m_world.teamOf(*sender);
         m_loose = kick.kind == KickKind::Deflection || kick.kind == KickKind::Clearance;
+        if (m_loose) m_looseFrom = positions();
         if (kick.kind == KickKind::Shot) noteShot(team, from);
         if (kick.isPass() || (sender->isKeeper && kick.kind == KickKind::Clearance))
             m_pass = Pass{kick.kind, sender, from, began != m_setPieceTaken};
@@ -207,6 +246,20 @@ private:
             furthest = std::max(furthest, seen.x);
         }
         m_figures.add(team.index, BlockLength, furthest - deepest);
+        m_figures.add(team.index, BackLineSpread, backLineSpread(team));
+    }
+
+    /// From the deepest man of the back line to its highest, in metres.
+    static float backLineSpread(const Team& team) {
+        float deepest = kGoalLine;
+        float highest = -kGoalLine;
+        for (const Player& player : team.players) {
+            if (player.isKeeper || player.orders.row != eFmtVertical::DF) continue;
+            const float depth = team.view(player.pos).x;
+            deepest = std::min(deepest, depth);
+            highest = std::max(highest, depth);
+        }
+        return std::max(highest - deepest, 0.0f);
     }
 
     void lookAtDefender(const Player& player, Vec ball) {
@@ -244,12 +297,15 @@ private:
         add(Catches, tally.catches);
         add(Spills, tally.spills);
         add(CrossesClaimed, tally.crossesClaimed);
+        add(Interceptions, tally.interceptions);
         const int ticks = tally.ticksInPossession + rivals.tally.ticksInPossession;
         if (ticks > 0) add(Possession, 100.0 * tally.ticksInPossession / ticks);
-        for (const Measure counted : {ForwardGoals, MidfieldGoals, DefenderGoals, OpenPlayGoals, CrossGoals,
-                                      SetPieceGoals, ThroughBalls, Crosses, OffsidesWon, ShotsInBox,
-                                      OnTargetInBox, ShotsFromDistance, OnTargetFromDistance, CloseShots,
-                                      CloseGoals, ShotsLate, CrossesCompleted, LooseBalls, LooseBallsWon}) {
+        for (const Measure counted : {ForwardGoals,         MidfieldGoals, DefenderGoals, OpenPlayGoals,
+                                      CrossGoals,           SetPieceGoals, ThroughBalls,  Crosses,
+                                      OffsidesWon,          ShotsInBox,    OnTargetInBox, ShotsFromDistance,
+                                      OnTargetFromDistance, CloseShots,    CloseGoals,    ShotsLate,
+                                      CrossesCompleted,     LooseBalls,    LooseBallsWon, LongRaces,
+                                      LongRacesWon}) {
             add(counted, m_counts[static_cast<std::size_t>(team.index)][static_cast<std::size_t>(counted)]);
         }
     }
@@ -272,7 +328,8 @@ private:
     std::optional<Shot> m_shot;
     std::optional<Pass> m_pass;
     bool m_loose = false;
-    bool m_late = false;  ///< in the last part of the match
+    Positions m_looseFrom{};  ///< where the players stood when the ball came loose
+    bool m_late = false;      ///< in the last part of the match
     std::array<int, kTeams> m_onTarget{};
     Figures m_figures;
     std::array<std::array<int, static_cast<std::size_t>(Count)>, kTeams> m_counts{};

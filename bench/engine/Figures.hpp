@@ -21,7 +21,7 @@ enum class Measure {
     Possession, TacklesWon, ShotsInBox, OnTargetInBox, ShotsFromDistance, OnTargetFromDistance,
     ShotChance, CloseShots, CloseGoals, ShotsLate, PaceWhenBehind, PaceLate, BlockLength,
     Miscontrols, CrossesCompleted, AerialDuels, AerialDuelsWon, LooseBalls, LooseBallsWon, Catches, Spills,
-    CrossesClaimed, KeeperKickLength,
+    CrossesClaimed, KeeperKickLength, Interceptions, LongRaces, LongRacesWon, TurnRate, BackLineSpread,
     Count
 };
 // clang-format on

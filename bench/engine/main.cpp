@@ -233,6 +233,12 @@ void instructions(Table& table) {
     }
 }
 
+/// The share of the rivals' passes that one side cut out.
+double intercepted(const Figures& figures, int team) {
+    const double passes = figures.mean(1 - team, Passes);
+    return passes > 0 ? 100 * figures.mean(team, Interceptions) / passes : 0;
+}
+
 /// One ability's own measure, for one side, and which way it must move with the ability.
 struct AbilityEffect {
     std::string_view what;
@@ -251,7 +257,7 @@ constexpr std::array<AbilityEffect, static_cast<std::size_t>(eAbilType::End)> kA
     {"metres from marker to man", [](const Figures& f, int t) { return f.mean(t, MarkingGap); }, false},
     {"tackles won, %", [](const Figures& f, int t) { return f.share(t, TacklesWon, Tackles); }, true},
     {"rivals' shots from the box", [](const Figures& f, int t) { return f.mean(1 - t, ShotsInBox); }, false},
-    {"rivals' pass completion, %", [](const Figures& f, int t) { return f.share(1 - t, Completed, Passes); }, false},
+    {"rivals' passes intercepted, %", [](const Figures& f, int t) { return intercepted(f, t); }, true},
     {"tackles tried", [](const Figures& f, int t) { return f.mean(t, Tackles); }, true},
     {"rivals' shots late in the match", [](const Figures& f, int t) { return f.mean(1 - t, ShotsLate); }, false},
     {"first touches lost, % of passes received", [](const Figures& f, int t) { return f.share(t, Miscontrols, Completed); }, false},
@@ -261,15 +267,15 @@ constexpr std::array<AbilityEffect, static_cast<std::size_t>(eAbilType::End)> kA
     {"first touches lost, % of passes received", [](const Figures& f, int t) { return f.share(t, Miscontrols, Completed); }, false},
     {"metres from back to front when defending", [](const Figures& f, int t) { return f.mean(t, BlockLength); }, false},
     {"loose balls won, %", [](const Figures& f, int t) { return f.share(t, LooseBallsWon, LooseBalls); }, true},
-    {"loose balls won, %", [](const Figures& f, int t) { return f.share(t, LooseBallsWon, LooseBalls); }, true},
+    {"degrees a second that a runner turns", [](const Figures& f, int t) { return f.mean(t, TurnRate); }, true},
     {"rivals' tackles won, %", [](const Figures& f, int t) { return f.share(1 - t, TacklesWon, Tackles); }, false},
     {"duels in the air won, %", [](const Figures& f, int t) { return f.share(t, AerialDuelsWon, AerialDuels); }, true},
-    {"speed on the break", [](const Figures& f, int t) { return f.mean(t, BreakSpeed); }, true},
+    {"long races for a loose ball won, %", [](const Figures& f, int t) { return f.share(t, LongRacesWon, LongRaces); }, true},
     {"pace late in the match, m/s", [](const Figures& f, int t) { return f.mean(t, PaceLate); }, true},
-    {"shots held, % spilled", [](const Figures& f, int t) { return f.share(t, Spills, Catches); }, false},
+    {"saves let back into play, %", [](const Figures& f, int t) { return f.share(t, Spills, Catches); }, false},
     {"rivals' goals from close in, % of shots", [](const Figures& f, int t) { return f.share(1 - t, CloseGoals, CloseShots); }, false},
     {"crosses claimed", [](const Figures& f, int t) { return f.mean(t, CrossesClaimed); }, true},
-    {"rivals caught offside", [](const Figures& f, int t) { return f.mean(t, OffsidesWon); }, true},
+    {"back line's spread in depth, metres", [](const Figures& f, int t) { return f.mean(t, BackLineSpread); }, false},
     {"rivals' goals, % of shots on target", [](const Figures& f, int t) { return f.share(1 - t, Goals, OnTarget); }, false},
     {"metres of a keeper's kick", [](const Figures& f, int t) { return f.mean(t, KeeperKickLength); }, true},
 }};
