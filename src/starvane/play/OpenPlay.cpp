@@ -25,10 +25,29 @@ void plan(World& world) {
 void keepApart(World& world) {
     constexpr float kShoulders = 0.75f;
     constexpr float kFastestShove = 1.5f * kTick;
+    // Every pair is looked at on every tick, and hardly any is that close: the rivals' places, side by side,
+    // let a player be measured against all of them at once.
+    constexpr std::size_t kLanes = 12;  // the eleven, and one far away, so that they fill whole vectors
+    std::array<float, kLanes> rivalsX;
+    std::array<float, kLanes> rivalsZ;
+    rivalsX.fill(kPitchLength);
+    rivalsZ.fill(kPitchLength);
+    for (std::size_t j = 0; j < kStarters; ++j) {
+        rivalsX[j] = world.teams[1].players[j].pos.x;
+        rivalsZ[j] = world.teams[1].players[j].pos.z;
+    }
     std::array<std::array<Vec, kStarters>, kTeams> shoves{};
     for (std::size_t i = 0; i < kStarters; ++i) {
+        const Vec pos = world.teams[0].players[i].pos;
+        int near = 0;
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            const float x = pos.x - rivalsX[j];
+            const float z = pos.z - rivalsZ[j];
+            near += x * x + z * z < square(kShoulders) ? 1 : 0;
+        }
+        if (near == 0) continue;
         for (std::size_t j = 0; j < kStarters; ++j) {
-            const Vec apart = world.teams[0].players[i].pos - world.teams[1].players[j].pos;
+            const Vec apart = pos - world.teams[1].players[j].pos;
             if (dot(apart, apart) >= square(kShoulders)) continue;
             const Vec shove = unit(apart) * ((kShoulders - length(apart)) / 2);
             shoves[0][i] += shove;

@@ -11,6 +11,7 @@ constexpr float kTurnRate = 9;  // radians a second
 // How much more of a change of direction at speed an agile player manages, for each point of skill.
 constexpr float kTurningGrip = 0.09f;
 constexpr float kJogPace = kJog * kTopSpeed;
+constexpr float kGripMargin = 1e-3f;  // beyond any rounding of a grip
 constexpr float kSpeedWhenSpent = 0.86f;
 constexpr float kSprintCost = 0.0042f;  // energy a second
 constexpr float kOffBalancePace = 0.3f;
@@ -63,6 +64,15 @@ void turn(Player& player, Vec ball) {
     }
 }
 
+/// The share of his acceleration that a player can put into `change`: all of it straight on, and `turnGrip`
+/// in a full turn at speed, for turning at speed is where agility shows.
+float gripFor(const Player& player, Vec change, float turnGrip) {
+    const float atSpeed = ramp(length(player.vel), kJogPace / 2, kJogPace);
+    if (atSpeed == 0) return 1;
+    const float turning = (1 - std::max(dot(unit(player.vel), unit(change)), 0.0f)) * atSpeed;
+    return mix(1, turnGrip, turning);
+}
+
 void steer(Player& player, float pace) {
     const Vec way = player.intent.target - player.pos;
     const float far = length(way);
@@ -72,13 +82,18 @@ void steer(Player& player, float pace) {
             std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
         wanted = way * (speed / far);
     }
-    // Turning at speed is where agility shows: it governs all of a change of velocity but the push straight
-    // on.
     const Vec change = wanted - player.vel;
-    const float turning = (1 - std::max(dot(unit(player.vel), unit(change)), 0.0f)) *
-                          ramp(length(player.vel), kJogPace / 2, kJogPace);
-    const float grip = mix(1, player.bySkill(Phy_Agility, kTurningGrip), turning);
-    player.vel += limited(change, player.acceleration() * grip * kTick);
+    const float gain = player.acceleration();
+    // Every grip lies between all of it and his grip in a full turn, so a change within the least of them is
+    // made whole, and only a larger one, about half of them, needs the grip worked out. The margin keeps that
+    // true to the last bit.
+    const float turnGrip = player.bySkill(Phy_Agility, kTurningGrip);
+    const float leastGrip = std::min(1.0f, turnGrip) * (1 - kGripMargin);
+    if (dot(change, change) <= square(gain * leastGrip * kTick)) {
+        player.vel += change;
+        return;
+    }
+    player.vel += limited(change, gain * gripFor(player, change, turnGrip) * kTick);
 }
 
 }  // namespace
