@@ -103,13 +103,14 @@ struct Player {
         constexpr float kSlack = 0.3f;  // the skill below ordinary that costs nothing yet
         return std::exp(weight * std::max(0.0f, -skill(ability) - kSlack));
     }
-    /// Like `bySkill`, and like `mistakes`, but only a gift or a real weakness tells: a player near the level
-    /// of the match hardly differs from an ordinary one, and one far from it ever more. Neither takes a
-    /// factor to nothing, nor without bound.
+    /// Like `bySkill`, but only a gift or a real weakness tells: a player near the level of the match hardly
+    /// differs from an ordinary one, and one far from it ever more. It never takes a factor to nothing.
     float byGift(eAbilType ability, float weight) const {
         constexpr float kLeast = 0.2f;
         return std::max(kLeast, 1 + weight * pronounced(skill(ability)));
     }
+    /// Like `mistakes`, where only a gift or a real weakness tells as in `byGift`, and never more than three
+    /// times an ordinary player's.
     float slips(eAbilType ability, float weight) const {
         constexpr float kMost = 3;
         return std::min(kMost, std::exp(-weight * pronounced(skill(ability))));
