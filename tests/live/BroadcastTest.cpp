@@ -168,6 +168,20 @@ TEST_F(BroadcastTest, TheBallIsInSomebodysHandsOnlyWhileHeMayHoldIt) {
     EXPECT_THAT(heldIn, testing::IsSupersetOf({ePlayState::GK_Catch, ePlayState::ThrowIn}));
 }
 
+TEST_F(BroadcastTest, AKeeperWhoseCatchMissesTheBallIsNotShownHoldingIt) {
+    // A keeper may reach for a ball that another player then heads away: when his hands close, it is far off.
+    play(1);
+    OzmLivePlayer& keeper = *models[0];
+    ASSERT_EQ(keeper.m_ePosition, eOzmPosition::GK);
+    OzmLiveBall& ball = *state().m_Ball;
+    ASSERT_GT(glm::distance(keeper.object().position, toVec3(ball.m_pData.kPos)), 30)
+        << "the ball on the spot";
+    keeper.object().send("OnEventCatchBallStart");
+    EXPECT_EQ(ball.holder(), nullptr);
+    play(0.1f);
+    EXPECT_LT(glm::distance(ball.GetPosition(), toVec3(ball.m_pData.kPos)), 1);
+}
+
 TEST_F(BroadcastTest, InARealMatchBootsAndHeadsMeetTheBall) {
     namespace rig = figure::rig;
     std::map<eAnimStateType, std::vector<float>> gaps;

@@ -192,6 +192,8 @@ void OzmLiveAnimCtrl::catchIfNear() {
 }
 
 void OzmLiveAnimCtrl::holdBall() {
+    // His hands may close on nothing: someone else got to the ball first, and it is already on its way.
+    if (m_fDistOfBall > kLostDistance) return;
     m_kPlayer.state().m_Ball->SetForcePosition(&m_kPlayer);
 }
 
