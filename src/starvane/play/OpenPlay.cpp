@@ -36,7 +36,8 @@ void keepApart(World& world) {
         rivalsX[j] = world.teams[1].players[j].pos.x;
         rivalsZ[j] = world.teams[1].players[j].pos.z;
     }
-    std::array<std::array<Vec, kStarters>, kTeams> shoves{};
+    std::array<bool, kStarters> inRival{};
+    bool anyone = false;
     for (std::size_t i = 0; i < kStarters; ++i) {
         const Vec pos = world.teams[0].players[i].pos;
         int near = 0;
@@ -45,7 +46,16 @@ void keepApart(World& world) {
             const float z = pos.z - rivalsZ[j];
             near += x * x + z * z < square(kShoulders) ? 1 : 0;
         }
-        if (near == 0) continue;
+        inRival[i] = near > 0;
+        anyone = anyone || inRival[i];
+    }
+    // On most ticks nobody stands in anybody, and nobody is shoved.
+    if (!anyone) return;
+
+    std::array<std::array<Vec, kStarters>, kTeams> shoves{};
+    for (std::size_t i = 0; i < kStarters; ++i) {
+        if (!inRival[i]) continue;
+        const Vec pos = world.teams[0].players[i].pos;
         for (std::size_t j = 0; j < kStarters; ++j) {
             const Vec apart = pos - world.teams[1].players[j].pos;
             if (dot(apart, apart) >= square(kShoulders)) continue;
