@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "starvane/world/Ball.hpp"
+#include "starvane/world/Course.hpp"
 
 namespace ozm::starvane {
 namespace {
@@ -46,6 +47,33 @@ TEST(Ball, MeetsTheFrameAndTheNetAtEitherEnd) {
             EXPECT_EQ(ball.inNet, shot.scores);
             EXPECT_EQ(std::abs(ball.pos.x) < kGoalLine, shot.comesBack);
             EXPECT_TRUE(!shot.scores || std::abs(ball.pos.x) < kGoalLine + kGoalDepth);
+        }
+    }
+}
+
+TEST(Ball, ACourseIsTheWayThatTheBallGoesWhetherPartOfItWasKnownOrNot) {
+    constexpr float kStep = 0.08f;
+    Ball ball;
+    ball.loft({30, 10}, 1, loftSpeed(30, 1.5f));
+    Course course;
+    course.follow(ball, kStep);
+    course.ahead(Course::kLongest - 1);
+
+    const Ball untouched = ball.after(kStep).after(kStep);
+    Ball touched = untouched;
+    touched.vel = {-4, 3};
+    for (const Ball& looked : {untouched, touched, ball}) {
+        course.follow(looked, kStep);
+        Ball expected = looked;
+        for (std::size_t step = 1; step < Course::kLongest; ++step) {
+            SCOPED_TRACE(step);
+            expected = expected.after(kStep);
+            const Ball& found = course.ahead(step);
+            EXPECT_EQ(found.pos.x, expected.pos.x);
+            EXPECT_EQ(found.pos.z, expected.pos.z);
+            EXPECT_EQ(found.y, expected.y);
+            EXPECT_EQ(found.vel.x, expected.vel.x);
+            EXPECT_EQ(found.rise, expected.rise);
         }
     }
 }

@@ -13,14 +13,17 @@ constexpr float kKeepersCaution = 0.25f;
 constexpr float kKeepersEdge = 0.3f;
 constexpr float kLostCause = 0.35f;
 
+static_assert(kSamples < Course::kLongest);
+
 /// Where the free ball is going, until it leaves the pitch.
 struct Path {
-    explicit Path(Ball ball) {
+    Path(Course& course, const Ball& ball) {
+        course.follow(ball, kSampleTime);
         while (count < kSamples) {
-            ball = ball.after(kSampleTime);
-            leavesPitch = std::abs(ball.pos.x) > kGoalLine || std::abs(ball.pos.z) > kTouchline;
+            const Ball& later = course.ahead(count + 1);
+            leavesPitch = std::abs(later.pos.x) > kGoalLine || std::abs(later.pos.z) > kTouchline;
             if (leavesPitch && count > 0) break;
-            samples[count++] = ball;
+            samples[count++] = later;
         }
     }
 
@@ -127,7 +130,7 @@ void goFor(const World& world, const Meeting& meeting) {
 }  // namespace
 
 void planChase(World& world) {
-    const Path path(world.ball);
+    const Path path(world.course, world.ball);
     std::array meetings{bestOutfieldMeeting(world, world.team(0), path),
                         bestOutfieldMeeting(world, world.team(1), path)};
     const std::array rivalTimes{meetings[1].time, meetings[0].time};

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "starvane/world/Ball.hpp"
+#include "starvane/world/Course.hpp"
 #include "starvane/world/Dice.hpp"
 #include "starvane/world/Kick.hpp"
 #include "starvane/world/Team.hpp"
@@ -43,6 +44,7 @@ struct World {
     float time = 0;
     std::array<Team, kTeams> teams;
     Ball ball;
+    Course course;  ///< the free ball's, as the chase for it last worked it out
 
     int possession = 0;  ///< the side that had the ball under control last
     float wonAt = 0;     ///< when it took the ball off the other in open play
