@@ -16,6 +16,7 @@ namespace {
 constexpr float kBody = 0.45f;     // a ball this close hits him whether he is ready or not
 constexpr float kStretch = 1.15f;  // the reach of a player who expects the ball
 constexpr float kAnticipation = 0.24f;
+static_assert(kAnticipation / kTick < Course::kLongest);
 constexpr float kTooHotToTrap = 19;
 constexpr float kFirstTimeChance =
     0.27f;  // he shoots at once from where a shot is at least this likely to score
@@ -74,18 +75,20 @@ Action actionFor(const World& world, const Player& player, Touch touch, const Ba
 }
 
 /// Starts the movement of a chaser whom the ball is about to reach, so that it is seen to meet the ball.
-void anticipate(const World& world, Player& player) {
+void anticipate(World& world, Player& player) {
     constexpr float kFurthest = 9;
     const bool winding = !player.action.idle() && player.action.clock < 0;
     if ((!player.action.idle() && !winding) || player.action.lunge) return;
     if (distance(player.pos, world.ball.pos) > kFurthest) return;
 
-    Ball ball = world.ball;
+    world.nextTicks.follow(world.ball, kTick);
     float lastGap = kFurthest;
+    std::size_t ticks = 0;
     for (float seconds = kTick; seconds < kAnticipation; seconds += kTick) {
-        ball.step();
+        const Ball& ball = world.nextTicks.ahead(++ticks);
         const float gap = distance(player.pos + player.vel * seconds, ball.pos);
-        if (gap < reachFor(world, player, ball) && (gap < kBody + kBallRadius || gap >= lastGap)) {
+        // His reach is the dearer test, and it matters only once the ball comes no closer.
+        if ((gap < kBody + kBallRadius || gap >= lastGap) && gap < reachFor(world, player, ball)) {
             player.action = actionFor(world, player, touchFor(world, player, ball), ball, seconds);
             return;
         }

@@ -44,7 +44,8 @@ struct World {
     float time = 0;
     std::array<Team, kTeams> teams;
     Ball ball;
-    Course course;  ///< the free ball's, as the chase for it last worked it out
+    Course course;     ///< the free ball's, as the chase for it last worked it out
+    Course nextTicks;  ///< the free ball's tick by tick, as a chaser last looked ahead
 
     int possession = 0;  ///< the side that had the ball under control last
     float wonAt = 0;     ///< when it took the ball off the other in open play
