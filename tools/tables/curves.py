@@ -73,13 +73,21 @@ def player_levels():
         yield level, exp, exp * 3 // 2
 
 
+def club_level_exp(level):
+    """The first levels come within the first evening, the next ones each twice as slowly as the last, so that
+    the bar fills a little more slowly with every level rather than all at once, and then about one a day."""
+    if level <= FIRST_EVENING_LEVEL:
+        return round_to(5, 20 + 10 * level + level**2 / 5)
+    daily = round_to(5, 480 + 15 * level)
+    return min(daily, club_level_exp(FIRST_EVENING_LEVEL) * 2 ** (level - FIRST_EVENING_LEVEL))
+
+
 def club_levels():
     for level in range(1, TOP_CLUB_LEVEL + 2):
         # Few, so that an hour a day in the league and the world ranking runs short; a level-up refills them.
         match_points = 25 + level // 2
         condition_seconds = 120 - level * 3 // 5
-        # The first levels come within the first evening, and then about one a day.
-        exp = round_to(5, 20 + 10 * level + level**2 / 5) if level <= FIRST_EVENING_LEVEL else round_to(5, 480 + 15 * level)
+        exp = club_level_exp(level)
         facility_limit = min(TOP_FACILITY_LEVEL, 1 + level * 6 // 5)
         yield level, match_points, condition_seconds, "Null", exp, facility_limit
 
