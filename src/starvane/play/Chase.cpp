@@ -69,6 +69,7 @@ Meeting firstMeeting(const World& world, Player& player, const Path& path, float
         const float time = kSampleTime * static_cast<float>(i + 1);
         if (time > before) return {};
         if (squaredDistance(player.pos, ball.pos) > square(top * time + kReach)) continue;
+        if (delay + player.leastTimeToReach(ball.pos, kReach * 0.7f) > time) continue;
         const bool inTime = delay + player.timeToReach(ball.pos, kReach * 0.7f) <= time;
         if (inTime && canPlayAt(world, player, ball)) return {&player, ball.pos, time};
     }

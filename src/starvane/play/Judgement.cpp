@@ -140,6 +140,9 @@ float passChance(const World& world, Vec from, const Kick& pass) {
     float firstRival = meeting + kSafeLead + kElbowTime;
     for (const Player& rival : world.rivalsOf(receiver).players) {
         chance *= chanceToPass(rival, from, pass);
+        // Most of them are too far off to be first there, as a cheaper bound on their time shows.
+        if (kReaction + rival.orders.lateness + rival.leastTimeToReach(pass.target, kReach) >= firstRival)
+            continue;
         firstRival = std::min(firstRival, arrivalOf(rival, pass.target));
     }
     // A receiver who is there first still has to hold off an opponent who arrives before the ball.

@@ -126,6 +126,14 @@ float Player::timeToReach(Vec point, float reach) const {
     return straight + kSwerveCost * bySkill(Phy_Agility, -0.9f) * swerve;
 }
 
+float Player::leastTimeToReach(Vec point, float reach) const {
+    // Nobody covers the way faster than at his top speed all along it. The margins lie beyond any rounding in
+    // the full reckoning, where a short way after a fast start loses most of its digits.
+    constexpr float kShare = 0.999f;
+    constexpr float kSeconds = 1e-4f;
+    return (distance(pos, point) - reach) / topSpeed() * kShare - kSeconds;
+}
+
 float Player::bearing(Vec point) const {
     return turnBetween(facing, point - pos) * kDegreesPerRadian;
 }

@@ -123,6 +123,9 @@ struct Player {
     float highestReach() const;
     /// The seconds that he needs to come within `reach` of a point.
     float timeToReach(Vec point, float reach) const;
+    /// A cheaper bound that `timeToReach` never goes below, so that a player who cannot be in time need not
+    /// be timed.
+    float leastTimeToReach(Vec point, float reach) const;
     /// The turn from where he faces to a point, in degrees.
     float bearing(Vec point) const;
 
