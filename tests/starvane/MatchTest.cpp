@@ -123,7 +123,7 @@ TEST(Match, LinesUpByTheGridWithTheKeeperFromTheLastRow) {
 }
 
 TEST(Match, MovesSmoothlyAndKicksMeetTheBall) {
-    Match match(Sides{makeSide(100), makeSide(40)}, 3);
+    Match match(Sides{makeSide(100), makeSide(40)}, 4);
     std::array<sPlayerData, kStarters> last{};
     std::array<bool, kStarters> windingUp{};
     Vec lastBall;

@@ -45,9 +45,11 @@ Kick kickOff(World& world, Player& taker) {
     return {KickKind::Pass, mate.pos, kSpeed, 0, &mate};
 }
 
+/// A keeper throws as far as his kicking and throwing allow.
 Kick throwOrPunt(World& world, Player& keeper) {
     const Choice punt = bestPass(world, keeper, Offside::Applies);
-    const Choice thrown = bestLob(world, keeper, kKeepersThrowRange, Offside::Applies);
+    const float range = kKeepersThrowRange * keeper.bySkill(GK_GoalKick, 0.5f);
+    const Choice thrown = bestLob(world, keeper, range, Offside::Applies);
     return punt.kick.lofted() && punt.worth > thrown.worth ? punt.kick : thrown.kick;
 }
 

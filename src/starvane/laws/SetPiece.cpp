@@ -90,6 +90,7 @@ private:
         if (player.isKeeper)
             return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball * -1) * -1;
         const Vec inShape = Shape::defending(focus() * -1).placeOf(player.orders) * -1;
+        if (m_kind == Kind::GoalKick && player.orders.row == eFmtVertical::FW) return inFrontOfNextOutlet();
         if (m_kind == Kind::KickOff) return kickOffPlace(player.orders) * -1;
         if (m_kind == Kind::Penalty) return vacant(outsideTheBox(inShape));
         if (m_kind == Kind::Corner) return placeFor(player.orders.cornerDefence, inShape);
@@ -204,6 +205,21 @@ private:
         m_marked[static_cast<std::size_t>(man.slot)] = true;
         const Vec place = m_attackers.view(man.place);
         return place + towards(place, kTheirGoal) * kTouchTight;
+    }
+
+    /// At a goal kick a forward stands in the way of the nearest team-mate of the keeper whom nobody blocks
+    /// yet, so that a short ball is not always free and the keeper's kicking counts.
+    Vec inFrontOfNextOutlet() {
+        constexpr float kInTheWay = 2;
+        const auto range = [this](const Player& player) {
+            const bool passedOver =
+                player.isKeeper || &player == &m_taker || m_marked[static_cast<std::size_t>(player.slot)];
+            return passedOver ? kPitchLength : distance(m_attackers.view(player.place), m_ball);
+        };
+        const Player& man = m_attackers.best([&](const Player& player) { return -range(player); });
+        m_marked[static_cast<std::size_t>(man.slot)] = true;
+        const Vec place = m_attackers.view(man.place);
+        return place + towards(place, m_ball) * kInTheWay;
     }
 
     /// The place itself, or one beside it if it has been given to another.

@@ -1,6 +1,7 @@
 #include "starvane/play/Passing.hpp"
 
 #include "starvane/play/Judgement.hpp"
+#include "starvane/play/Striking.hpp"
 
 namespace ozm::starvane {
 namespace {
@@ -81,12 +82,20 @@ public:
     Choice weigh(const Kick& pass, float liking, float worth) const {
         const float whim = 1 + m_world.dice.error(m_whim);
         const float seen = passChance(m_world, m_from, pass) + m_world.dice.error(m_misreading);
-        const float chance = std::clamp(seen, 0.0f, 1.0f);
+        const float chance = std::clamp(seen, 0.0f, 1.0f) * keepersLanding(pass);
         return {pass,
                 gamble(m_world, m_passer, pass.target, chance, worth * liking * likingFor(pass) * whim)};
     }
 
 private:
+    /// A keeper knows his own kicking: how near to where he means it a ball through the air will come down.
+    float keepersLanding(const Kick& pass) const {
+        constexpr float kWithinReach = 4;  // metres astray that a team-mate still makes up
+        if (!m_passer.isKeeper || !pass.lofted()) return 1;
+        const float astray = keepersError(m_passer) * distance(m_from, pass.target);
+        return 1 / (1 + square(astray / kWithinReach));
+    }
+
     float likingFor(const Kick& pass) const {
         const int licence = pass.receiver->card.licence;
         const float longness = 2 * ramp(distance(m_from, pass.target), 8, 36) - 1;

@@ -11,6 +11,7 @@ constexpr float kLongBallError = 0.042f;
 constexpr float kCrossError = 0.06f;
 constexpr float kShotError = 0.071f;
 constexpr float kClearanceError = 0.22f;
+constexpr float kWildestKeepersKick = 0.8f;
 constexpr float kTruestPass = 0.25f;  // of an ordinary player's error
 
 constexpr float kErrorByConditions = 0.2f;
@@ -30,7 +31,7 @@ float shotAccuracy(const World& world, const Player& player, Contact contact) {
 }
 
 float errorOfKind(const World& world, const Player& player, const Kick& kick, Contact contact) {
-    if (player.isKeeper && kick.isPass()) return kLongBallError * player.bySkill(GK_GoalKick, -0.8f);
+    if (player.isKeeper && kick.isPass()) return keepersError(player);
     switch (kick.kind) {
         case KickKind::Shot:
             return kShotError * (1 - kErrorByConditions * world.conditions) *
@@ -91,6 +92,11 @@ eAnimKick techniqueFor(const Player& player, const Kick& kick, Contact contact) 
 }
 
 }  // namespace
+
+float keepersError(const Player& keeper) {
+    return std::min(kWildestKeepersKick,
+                    kLongBallError * keeper.bySkill(GK_GoalKick, -0.8f) * keeper.failings(GK_GoalKick, 4));
+}
 
 void strike(World& world, Player& player, const Kick& kick, Contact contact) {
     Ball& ball = world.ball;
