@@ -181,6 +181,60 @@ Look keepersBallsLost() {
     };
 }
 
+/// How much room the forward players of the side on the ball have about them, on the mean, over whole
+/// matches.
+Look roomOnTheBall() {
+    struct Seen {
+        Sums metres{};
+        Sums players{};
+    };
+    return [seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+        const auto team = static_cast<std::size_t>(world.possession);
+        for (const Player& player : world.team(world.possession).players) {
+            if (player.isKeeper || &player == world.carrier || player.orders.station.advance < 0.5f) continue;
+            seen.metres[team] += world.rivalsOf(player).gapAt(player.pos);
+            ++seen.players[team];
+        }
+        if (!over) return;
+        for (std::size_t side = 0; side < kTeams; ++side)
+            means[side] += seen.metres[side] / std::max(1.0, seen.players[side]);
+        seen = Seen{};
+    };
+}
+
+/// The seconds from a ball into space being played until the man whom it was meant for goes for it, on the
+/// mean, over whole matches.
+Look secondsToGoForIt() {
+    struct Seen {
+        float lastKick = -1;
+        const Player* meantFor = nullptr;
+        Sums seconds{};
+        Sums balls{};
+    };
+    return [seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+        const Flight& flight = world.flight;
+        const Kick& kick = flight.kick;
+        const bool intoSpace = kick.kind == KickKind::ThroughBall || kick.kind == KickKind::Cross;
+        if (flight.began != seen.lastKick && !world.carrier && flight.sender && kick.receiver && intoSpace) {
+            seen.lastKick = flight.began;
+            seen.meantFor = kick.receiver;
+        }
+        if (world.carrier || flight.began != seen.lastKick) seen.meantFor = nullptr;
+        const Player* runner = seen.meantFor;
+        if (runner && world.chasers[static_cast<std::size_t>(runner->team)] == runner &&
+            runner->intent.strategy == eAIStrategy::BallChase) {
+            const auto team = static_cast<std::size_t>(runner->team);
+            seen.seconds[team] += world.time - flight.began;
+            ++seen.balls[team];
+            seen.meantFor = nullptr;
+        }
+        if (!over) return;
+        for (std::size_t side = 0; side < kTeams; ++side)
+            means[side] += seen.seconds[side] / std::max(1.0, seen.balls[side]);
+        seen = Seen{};
+    };
+}
+
 TEST(Abilities, EachShowsInThePlayThatItNames) {
     struct Row {
         const char* what;
@@ -206,6 +260,10 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"players left offside when the ball is played", Att_Offtheball,
          meanOver(outfield, [](const World&, const Player& player) { return player.offside ? 1.0f : 0.0f; }),
          false},
+        {"metres from a forward player to the nearest opponent while his side has the ball", Att_Offtheball,
+         roomOnTheBall(), true},
+        {"seconds until a runner goes for a ball into space meant for him", Att_Offtheball,
+         secondsToGoForIt(), false},
         {"players who have switched off", Def_Concentration,
          meanOver(outfield, [](const World& world,
                                const Player& player) { return player.lapsed(world.time) ? 1.0f : 0.0f; }),

@@ -175,6 +175,7 @@ void Restart::beginKick(World& world) {
     } else {
         world.grip = Grip::Feet;  // he drops it for the punt
         world.windUp = kick;
+        world.windUpAt = world.time;
         taker.action = kickAction(taker, kick, Contact::Controlled, kThrowTime);
     }
     taker.action.unsettled = true;

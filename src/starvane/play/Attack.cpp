@@ -11,9 +11,11 @@ constexpr float kRoamRange = 6.5f;
 constexpr float kSpaceMisjudgement = 5;
 constexpr int kSpacesTried = 4;
 constexpr float kOnsideMargin = 1.2f;
-constexpr float kLineSense = 2.2f;   // metres by which an ordinary mover misjudges the offside line
-constexpr float kLostLine = 3.5f;    // how fast that grows for a mover well below the match
-constexpr float kEagerToRun = 2.2f;  // and how fast his runs, timed or not, grow in number
+constexpr float kLineSense = 2.2f;    // metres by which an ordinary mover misjudges the offside line
+constexpr float kLostLine = 3.5f;     // how fast that grows for a mover well below the match
+constexpr float kEagerToRun = 2.2f;   // and how fast his runs, timed or not, grow in number
+constexpr float kDrawnToMarkers = 2;  // how fast a poor mover's drift into a marker's shadow grows
+constexpr float kShadowDepth = 1;     // metres behind the marker, seen from the ball
 constexpr float kRunChance = 0.25f;
 constexpr float kLureOfAHighLine = 2;
 constexpr float kOverlapChance = 0.15f;
@@ -58,6 +60,22 @@ void findSpace(World& world, Player& player, Vec place, float line) {
         best = value;
         player.roam = roam;
     }
+}
+
+/// A mover far below the match drifts towards the opponent nearest to where he means to stand, into the
+/// shadow that the man casts from the ball, where a pass cannot find him. The rest stand where they meant to.
+Vec driftIntoShadow(const World& world, const Player& player, Vec target) {
+    const float drawn = 1 - 1 / player.failings(Att_Offtheball, kDrawnToMarkers);
+    if (drawn == 0) return target;
+    const Player* marker = nullptr;
+    for (const Player& rival : world.rivalsOf(player).players) {
+        const bool nearer =
+            !marker || squaredDistance(rival.pos, target) < squaredDistance(marker->pos, target);
+        if (!rival.isKeeper && nearer) marker = &rival;
+    }
+    if (!marker) return target;
+    const Vec shadow = marker->pos + towards(world.ball.pos, marker->pos) * kShadowDepth;
+    return mix(target, shadow, drawn);
 }
 
 bool isCountering(const World& world, const Player& player) {
@@ -130,7 +148,7 @@ void followRun(const World& world, Player& player, float line) {
 
 /// A player who sees that the pass is coming to him sets off for it. Ahead of the ball he times his burst
 /// against the line: he goes as soon as he would still be onside when it is played, though a poor mover, who
-/// misjudges the line, goes too early.
+/// misjudges the line, goes too early, and for a ball into space he is slow to see that it is his.
 void answerCall(const World& world, Player& player, float line) {
     const Kick& pass = *world.windUp;
     const Team& team = world.teamOf(player);
@@ -138,7 +156,8 @@ void answerCall(const World& world, Player& player, float line) {
     const float contact = world.carrier ? std::max(0.0f, -world.carrier->action.clock) : 0;
     const float atContact = team.view(player.pos).x + team.view(player.vel).x * contact +
                             0.5f * player.acceleration() * square(contact);
-    const bool holds = !toFeet && atContact > line + player.lineMisread;
+    const bool holds =
+        !toFeet && (atContact > line + player.lineMisread || world.time < setsOffAt(world, player));
     if (!holds) player.intent.target = pass.target;
     player.intent.pace = toFeet ? std::max(player.intent.pace, kJog) : kSprint;
     player.intent.strategy =
@@ -177,7 +196,8 @@ void planAttack(World& world, Team& team) {
         }
         const bool breaks = isCountering(world, player);
         const Vec surge{breaks ? kCounterSurge * player.orders.station.advance : 0, 0};
-        const Vec target = team.view(onside(place + player.roam + surge, line));
+        const Vec meant = team.view(place + player.roam + surge);
+        const Vec target = team.view(onside(team.view(driftIntoShadow(world, player, meant)), line));
         const float haste = (breaks ? 1.6f : 1.05f) * world.drive(player);
         player.intent = {target, std::min(paceTo(player, target) * haste, kSprint),
                          offBallStrategy(player.orders.row)};

@@ -77,6 +77,7 @@ void beginWindUp(World& world, Player& carrier, const Kick& kick) {
     const float turning =
         kTurnTimePerDegree * carrier.bySkill(Phy_Agility, -0.9f) * std::abs(carrier.bearing(kick.target));
     world.windUp = kick;
+    world.windUpAt = world.time;
     world.nextPlan = world.time;
     carrier.action = kickAction(carrier, kick, Contact::Controlled, kSwing + turning);
     carrier.action.unsettled = true;

@@ -44,8 +44,9 @@ bool isReceiver(const World& world, const Player& player) {
 
 /// The seconds until the player has seen where the ball is going.
 float delayOf(const World& world, const Player& player) {
-    return isReceiver(world, player) ? 0
-                                     : std::max(0.0f, world.flight.began + reactionTime(player) - world.time);
+    const float seen =
+        isReceiver(world, player) ? setsOffAt(world, player) : world.flight.began + reactionTime(player);
+    return std::max(0.0f, seen - world.time);
 }
 
 bool canPlayAt(const World& world, const Player& player, const Ball& ball) {

@@ -119,6 +119,15 @@ float reactionTime(const Player& player) {
     return kReaction * player.bySkill(Def_Preceding, -0.45f) + lapse + player.orders.lateness;
 }
 
+float setsOffAt(const World& world, const Player& runner) {
+    constexpr float kSlowOffTheMark = 0.25f;  // seconds, for each step of a poor mover's failing
+    constexpr float kRunnersFailing = 2;
+    const KickKind kind = world.windUp ? world.windUp->kind : world.flight.kick.kind;
+    const bool intoSpace = kind == KickKind::ThroughBall || kind == KickKind::Cross;
+    const float lateness = kSlowOffTheMark * (runner.failings(Att_Offtheball, kRunnersFailing) - 1);
+    return world.windUpAt + (intoSpace ? lateness : 0);
+}
+
 float misreading(const Player& player) {
     constexpr float kMisreading = 0.1f;  // of the chance that a move comes off, for an ordinary player
     // A poor reader of the game keeps seeing balls that are not on; a good one is still fooled now and then.

@@ -28,6 +28,9 @@ float misreading(const Player& player);
 
 /// The seconds before a player responds to an opponent's kick.
 float reactionTime(const Player& player);
+/// When a runner sets off for a ball into space that is meant for him, as a match time: as soon as the
+/// carrier shapes to play it, or for a mover far below the match only once he has stood and watched it go.
+float setsOffAt(const World& world, const Player& runner);
 /// The chance that a pass from `from` reaches its receiver.
 float passChance(const World& world, Vec from, const Kick& pass);
 

@@ -56,6 +56,7 @@ struct World {
     float stride = 0;  ///< from one touch of a dribble (0) to the next (1)
     float nextDecision = 0;
     std::optional<Kick> windUp;  ///< what the carrier is about to do
+    float windUpAt = 0;          ///< when he shaped to do it
 
     Flight flight;
     std::array<Player*, kTeams> chasers{};  ///< who goes for a free ball
