@@ -144,7 +144,9 @@ TEST(Match, MovesSmoothlyAndKicksMeetTheBall) {
             if (!windingUp[slot] || player.iAnimParamEx < 0) continue;
             windingUp[slot] = false;
             ++kicks;
-            EXPECT_LT(distance(ball, onGrass(player.kPos)), kKickReach + 36 * kClientStep);
+            // The ball leaves the foot up to half a tick before the swing's moment of contact, so it may
+            // have flown that much longer than a client step when the contact is first shown.
+            EXPECT_LT(distance(ball, onGrass(player.kPos)), kKickReach + 36 * (kClientStep + kTick / 2));
         }
     });
     EXPECT_GT(kicks, 20);
