@@ -34,9 +34,9 @@ using Look = std::function<void(const World&, bool over, Sums&)>;
 /// Seeded matches of a side with the ability at the top against one with it well below the level of the
 /// match.
 
-Sums goodAgainstPoor(eAbilType ability, const Look& look) {
+Sums goodAgainstPoor(eAbilType ability, const Look& look, int matches = kMatches) {
     Sums sums{};
-    for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + kMatches; ++seed) {
+    for (std::uint64_t seed = kFirstSeed; seed < kFirstSeed + matches; ++seed) {
         Match match(Sides{withAbility(ability, 100), withAbility(ability, 45)}, seed);
         while (!match.gameState().bGameOver) {
             match.update(kClientStep);
@@ -54,6 +54,14 @@ Look shareOf(int Tally::*part, int Tally::*whole) {
             const Tally& tally = team.tally;
             shares[static_cast<std::size_t>(team.index)] += tally.*part / std::max(1.0, 1.0 * (tally.*whole));
         }
+    };
+}
+
+/// One part of the tally of each side, over whole matches.
+Look countOf(int Tally::*part) {
+    return [part](const World& world, bool over, Sums& counts) {
+        if (!over) return;
+        for (const Team& team : world.teams) counts[static_cast<std::size_t>(team.index)] += team.tally.*part;
     };
 }
 
@@ -242,12 +250,14 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         Look look;
         bool rises;       ///< with the ability
         double by = 1.1;  ///< at least, from the poor side to the good one
+        int matches = kMatches;
     };
     const Row rows[]{
         {"tackles won", Def_Tackle, shareOf(&Tally::tacklesWon, &Tally::tackles), true},
         {"fouls in a tackle", Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), false},
+        // Too few tackles in a handful of matches to show it beside the luck of the others.
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
-         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false},
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 3 * kMatches},
         {"shots on target of a well-balanced side", Phy_Balance,
          shareOf(&Tally::shotsOnTarget, &Tally::shots), true},
         {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
@@ -282,13 +292,22 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
          false},
     };
     for (const Row& row : rows) {
-        const auto [good, poor] = goodAgainstPoor(row.ability, row.look);
+        const auto [good, poor] = goodAgainstPoor(row.ability, row.look, row.matches);
         if (row.rises) {
             EXPECT_GT(good, row.by * poor) << row.what;
         } else {
             EXPECT_LT(row.by * good, poor) << row.what;
         }
     }
+}
+
+TEST(Abilities, AKeeperGoodInTheAirClaimsTheCrossesThatAPoorOneLeaves) {
+    // A keeper claims a cross or two a match, too few for the handful of matches of the other rows.
+    constexpr int kMatchesOfCrosses = 40;
+    constexpr double kHowManyMore = 3;
+    const auto [good, poor] =
+        goodAgainstPoor(GK_AerialAbility, countOf(&Tally::crossesClaimed), kMatchesOfCrosses);
+    EXPECT_GT(good, kHowManyMore * poor);
 }
 
 }  // namespace

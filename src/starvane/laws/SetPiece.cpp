@@ -17,6 +17,7 @@ constexpr float kTouchTight = 1.1f;
 constexpr int kNeededAtTheBack = 2;
 constexpr int kLargestWall = 4;
 constexpr float kWallSpacing = 0.7f;
+constexpr float kAtCorners = 0.5f;  // of how far a keeper stands off his line for a cross
 
 /// Lays out one set piece. Everything in it is in the view of the side that takes it.
 class Layout {
@@ -72,7 +73,8 @@ private:
     }
 
     Vec attackersPlace(const Player& player) {
-        if (player.isKeeper) return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball);
+        if (player.isKeeper)
+            return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball, player);
         if (&player == &m_taker) return m_ball;
         const Vec inShape = openPlayPlace(player.orders);
         if (m_kind == Kind::KickOff) return clearOfBall(kickOffPlace(player.orders));
@@ -86,9 +88,12 @@ private:
 
     Vec defendersPlace(const Player& player) {
         const bool guardsLine = m_kind == Kind::Penalty || m_kind == Kind::Corner || m_dangerous;
-        if (player.isKeeper && guardsLine) return {kGoalLine - 0.6f, m_dangerous ? -0.5f * m_side : 0};
+        // At a corner a keeper who commands the air stands off his line, to come for it.
+        const float offTheLine = m_kind == Kind::Corner ? kAtCorners * commandOfTheBox(player) : 0;
+        if (player.isKeeper && guardsLine)
+            return {kGoalLine - 0.6f - offTheLine, m_dangerous ? -0.5f * m_side : 0};
         if (player.isKeeper)
-            return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball * -1) * -1;
+            return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball * -1, player) * -1;
         const Vec inShape = Shape::defending(focus() * -1).placeOf(player.orders) * -1;
         if (m_kind == Kind::GoalKick && player.orders.row == eFmtVertical::FW) return inFrontOfNextOutlet();
         if (m_kind == Kind::KickOff) return kickOffPlace(player.orders) * -1;

@@ -42,11 +42,16 @@ bool isReceiver(const World& world, const Player& player) {
     return world.flight.kick.isPass() && world.flight.kick.receiver == &player;
 }
 
-/// The seconds until the player has seen where the ball is going.
+/// The seconds until the player has seen where the ball is going. A keeper good in the air reads a high ball
+/// or a cross sooner; a poor one is slow to come for it.
 float delayOf(const World& world, const Player& player) {
-    const float seen =
-        isReceiver(world, player) ? setsOffAt(world, player) : world.flight.began + reactionTime(player);
-    return std::max(0.0f, seen - world.time);
+    constexpr float kJudgingTheFlight = 0.8f;
+    if (isReceiver(world, player)) return std::max(0.0f, setsOffAt(world, player) - world.time);
+    const Kick& kick = world.flight.kick;
+    const bool judged = player.isKeeper && (kick.lofted() || kick.kind == KickKind::Cross);
+    const float reaction =
+        reactionTime(player) * (judged ? player.byGift(GK_AerialAbility, -kJudgingTheFlight) : 1);
+    return std::max(0.0f, world.flight.began + reaction - world.time);
 }
 
 bool canPlayAt(const World& world, const Player& player, const Ball& ball) {
@@ -101,15 +106,25 @@ Meeting bestOutfieldMeeting(const World& world, Team& team, const Path& path) {
     return best;
 }
 
+/// The seconds by which a rival may beat the keeper to a high ball in his box and the keeper still come for
+/// it: in the air his hands give him the edge. One poor in the air misjudges the flight and comes for balls
+/// that he never reaches.
+float inTheAirEdge(const World& world, const Player& keeper) {
+    constexpr float kMisjudges = 0.5f;  // seconds, for a keeper whose errors in the air are twice the usual
+    if (!world.flight.kick.lofted()) return 0;
+    const float misjudged = kMisjudges * (keeper.failings(GK_AerialAbility, 2) - 1);
+    return kKeepersEdge * keeper.bySkill(GK_AerialAbility, 1) + misjudged;
+}
+
 /// The keeper comes for a ball in his box if he is first to it.
 void considerKeeper(const World& world, Team& team, const Path& path, Meeting& own, float rivalTime) {
     Player& keeper = team.keeper();
     if (world.flight.kick.kind == KickKind::Shot || keeper.action.lunge) return;
-    const Meeting meeting = firstMeeting(world, keeper, path, own.time + kKeepersCaution);
+    const float edge = inTheAirEdge(world, keeper);
+    const Meeting meeting = firstMeeting(world, keeper, path, own.time + std::max(kKeepersCaution, edge));
     if (!meeting.player || !inOwnBox(team.view(meeting.point))) return;
-    // In the air his hands give him the edge, so he also comes when it is close.
-    const float caution = world.flight.kick.lofted() ? -kKeepersEdge * keeper.bySkill(GK_AerialAbility, 1)
-                                                     : kKeepersCaution * keeper.bySkill(GK_OneToOne, -0.6f);
+    const float caution =
+        world.flight.kick.lofted() ? -edge : kKeepersCaution * keeper.bySkill(GK_OneToOne, -0.6f);
     if (meeting.time + caution < rivalTime) own = meeting;
 }
 
@@ -143,7 +158,11 @@ void planChase(World& world) {
         // A pass that cannot be cut out is left to the presser, who stays on the goal side of it.
         const bool theirPass =
             world.flight.kick.isPass() && world.flight.sender->team != static_cast<int>(side);
-        if (theirPass && meeting.time > rivalTimes[side] + kLostCause) meeting = {};
+        // A keeper coming for a high ball in his box goes as far as his judgement of it takes him.
+        const Player& keeper = world.teams[side].keeper();
+        const float lostCause =
+            meeting.player == &keeper ? std::max(kLostCause, inTheAirEdge(world, keeper)) : kLostCause;
+        if (theirPass && meeting.time > rivalTimes[side] + lostCause) meeting = {};
         world.chasers[side] = meeting.player;
         if (meeting.player) goFor(world, meeting);
     }

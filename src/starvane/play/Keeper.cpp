@@ -162,13 +162,22 @@ void settleSmother(World& world, Player& keeper) {
 
 }  // namespace
 
-Vec keeperPlace(Vec ball) {
+float commandOfTheBox(const Player& keeper) {
+    constexpr float kFurthestOut = 4.5f;  // metres further off his line, for a keeper gifted in the air
+    return kFurthestOut * std::max(0.0f, keeper.skill(GK_AerialAbility));
+}
+
+Vec keeperPlace(Vec ball, const Player& keeper) {
     constexpr float kOffTheLine = 1.6f;
     constexpr float kSweeping = 13;
     const float range = distance(ball, kOwnGoal);
     Vec place = kOwnGoal + towards(kOwnGoal, ball) * mix(kOffTheLine + 1, kSweeping, ramp(range, 24, 85));
     place = kOwnGoal + limited(place - kOwnGoal, range / 2);
     place.x = std::max(place.x, mix(0.5f, 1.2f, ramp(range, 12, 25)) * kOffTheLine - kGoalLine);
+    // With the ball out wide near his box, one who commands the air stands out where the crosses drop.
+    const float crossing =
+        ramp(std::abs(ball.z), kPost + 4, kPost + 12) * ramp(ball.x, -kGoalLine + 40, -kGoalLine + 25);
+    place.x += commandOfTheBox(keeper) * crossing;
     // For a ball out wide he stays between his posts, ready for the cross.
     const float widest = std::max(kPost * mix(0.85f, 0.4f, ramp(range, 12, 25)), (place.x + kGoalLine) / 2);
     return {place.x, std::clamp(place.z, -widest, widest)};
@@ -184,9 +193,10 @@ void planKeeper(World& world, Team& team) {
         keeper.intent = {team.view(mix(kOwnGoal, ball, share)), kRun, eAIStrategy::GK_Pressing,
                          Stance::Square};
     } else if (world.possession != team.index && distance(ball, kOwnGoal) < kAlertRange) {
-        keeper.intent = {team.view(keeperPlace(ball)), kRun, eAIStrategy::GK_Tense, Stance::Square};
+        keeper.intent = {team.view(keeperPlace(ball, keeper)), kRun, eAIStrategy::GK_Tense, Stance::Square};
     } else {
-        keeper.intent = {team.view(keeperPlace(ball)), kJog, eAIStrategy::GK_MoveCenter, Stance::Watchful};
+        keeper.intent = {team.view(keeperPlace(ball, keeper)), kJog, eAIStrategy::GK_MoveCenter,
+                         Stance::Watchful};
     }
 }
 
@@ -201,8 +211,8 @@ void playKeeper(World& world, Team& team) {
 
     if (world.carrier) {
         if (world.carrier->team != team.index) considerSmother(world, keeper);
-    } else if (world.time >= world.flight.keeperReacts && world.lastToTouch != &keeper &&
-               threatensGoal(world, team)) {
+    } else if (world.time >= world.flight.keeperReacts && world.time >= keeper.nextTouch &&
+               world.lastToTouch != &keeper && threatensGoal(world, team)) {
         goForShot(world, keeper);
     }
 }
@@ -210,9 +220,17 @@ void playKeeper(World& world, Team& team) {
 void claim(World& world, Player& keeper) {
     constexpr float kPunchInACrowd = 0.5f;
     constexpr float kPunchSpeed = 13;
+    constexpr float kFlapInACrowd =
+        0.1f;  // with a man on him, for a keeper whose errors in the air are twice the usual
+    constexpr float kMisjudging = 3;
     bookSave(world, keeper);
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
     const float aerial = keeper.bySkill(GK_AerialAbility, -0.9f);
+    // A keeper who misjudges a high ball among the heads gets only a glove to it, and it drops in his box.
+    const bool shot = world.flight.kick.kind == KickKind::Shot;
+    if (!shot &&
+        world.dice.chance(kFlapInACrowd * crowd * (keeper.failings(GK_AerialAbility, kMisjudging) - 1)))
+        return fumble(world, keeper);
     const bool punches = world.dice.chance(kPunchInACrowd * crowd * aerial);
     // Even a ball in his hands may slip out of them.
     if (!punches && world.dice.chance(kFumble * keeper.mistakes(GK_Handling, 2.5f)))

@@ -4,8 +4,11 @@
 
 namespace ozm::starvane {
 
+/// How much further off his line a keeper stands for balls into his box: only one gifted in the air comes.
+float commandOfTheBox(const Player& keeper);
+
 /// Where a keeper stands for a ball at this point; both in his side's view.
-Vec keeperPlace(Vec ball);
+Vec keeperPlace(Vec ball, const Player& keeper);
 
 /// Tells the keeper where to stand: on the line from his goal to the ball, or out to meet a player who is
 /// through.

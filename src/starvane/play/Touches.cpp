@@ -26,6 +26,7 @@ constexpr float kFacingTheBall = 0.5f;  // what a defender gains in the air in h
 constexpr float kPushInDuel = 0.06f;
 constexpr float kMiscontrol = 0.03f;
 constexpr float kHeadedBehind = 0.25f;
+constexpr float kCaughtUnderIt = 0.7f;  // seconds before a keeper beaten in the air can save
 
 enum class Touch { Trap, Header, Volley, Block, Catch };
 
@@ -143,16 +144,39 @@ Kick chooseHeader(World& world, Player& player) {
     return away;
 }
 
+/// A keeper in his own box may take the rivals' ball in his hands.
+bool mayHandle(const World& world, const Player& player) {
+    return player.isKeeper && inOwnBox(world.seenPos(player)) && world.flight.sender->team != player.team;
+}
+
 float aerialStrength(const World& world, const Player& player) {
     constexpr float kPerMetre = 3;
     constexpr float kPower = 0.45f;  // a strong man outjumps an ordinary one, a weak one is brushed aside
+    constexpr float kHands = 0.5f;   // what a keeper gains by reaching above the heads
+    constexpr float kCommand = 5;    // a keeper gifted in the air takes the ball off the heads
     const float position = inOwnBox(world.seenPos(player)) ? kFacingTheBall : 0;
-    return position + 0.3f * player.skill(Tec_Heading) + kPower * pronounced(player.skill(Phy_Strength)) +
-           kPerMetre * player.card.height;
+    const float body = position + kPerMetre * player.card.height;
+    if (mayHandle(world, player))
+        return body + kHands + kCommand * pronounced(player.skill(GK_AerialAbility));
+    return body + 0.3f * player.skill(Tec_Heading) + kPower * pronounced(player.skill(Phy_Strength));
+}
+
+/// Whether the keeper comes through the crowd and takes the ball off the header's head.
+bool keeperClaimsIt(World& world, const Player& header) {
+    constexpr float kArms = 0.6f;  // how much further than a head his hands reach
+    Player& keeper = world.rivalsOf(header).keeper();
+    if (!mayHandle(world, keeper) || keeper.action.lunge) return false;
+    const bool near = distance(keeper.pos, world.ball.pos) <= kDuelRange + kArms;
+    if (near && aerialStrength(world, keeper) + world.dice.error(1) > aerialStrength(world, header))
+        return true;
+    // He came for it and was beaten to it: he is left off his line, and cannot get back for the header.
+    if (isChaser(world, keeper)) keeper.nextTouch = world.time + kCaughtUnderIt;
+    return false;
 }
 
 /// Who gets his head to a high ball, if an opponent jumps with the player.
 Player& winnerInTheAir(World& world, Player& player) {
+    if (keeperClaimsIt(world, player)) return world.rivalsOf(player).keeper();
     Player& rival = world.rivalsOf(player).nearestTo(world.ball.pos);
     if (distance(rival.pos, world.ball.pos) > kDuelRange || rival.action.lunge) return player;
     if (rival.action.idle()) rival.action = actionFor(world, rival, Touch::Header, world.ball, 0);
@@ -171,6 +195,10 @@ Player& winnerInTheAir(World& world, Player& player) {
 void play(World& world, Player& first) {
     const Touch touch = touchFor(world, first, world.ball);
     Player& player = touch == Touch::Header ? winnerInTheAir(world, first) : first;
+    if (&player != &first && mayHandle(world, player)) {
+        player.action = actionFor(world, player, Touch::Catch, world.ball, 0);
+        return claim(world, player);
+    }
     player.action = actionFor(world, player, touch, world.ball, 0);
     if (touch == Touch::Block && player.isKeeper) return saveWithBody(world, player);
     if (touch == Touch::Block) return block(world, player);
