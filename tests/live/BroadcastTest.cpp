@@ -232,7 +232,13 @@ TEST_F(BroadcastTest, TagsAndDotsFollowTheirPlayersAndMarkTheCarrier) {
     EXPECT_NEAR(Widget::of(minimap.object())->alpha(), 0.5f, 0.05f);
 }
 
-TEST_F(BroadcastTest, TheTagsOfPlayersCloseTogetherGiveWay) {
+/// A seeded match with a corner in it, to crowd the box: not every match has one.
+class CornerBroadcastTest : public testing::Test, public BroadcastRig {
+protected:
+    CornerBroadcastTest() : BroadcastRig(2) {}
+};
+
+TEST_F(CornerBroadcastTest, TheTagsOfPlayersCloseTogetherGiveWay) {
     ASSERT_TRUE(playUntil([&] {
         return state().IsValidCurPlayMode(ePlayState::Corners, true) ||
                state().IsValidCurPlayMode(ePlayState::Corners_Short, true) ||
