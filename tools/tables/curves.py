@@ -18,9 +18,12 @@ FIRST_EVENING_LEVEL = 5
 # first steps climb grade by grade and by the teams that their stages bring (below); at 50 every ability gains
 # a point a level from level 1 at once, a wall that a week's club does not pass, and each level after adds a
 # point. A step starts a little above the end of the one before, also because its opponents' condition is
-# higher (see the arcade's club in the game). The last row is the event. See bench/balance.
+# higher (see the arcade's club in the game). The first step begins at grade B, whose easiest teams lose to a
+# starter deck about as often as the hardest grade-C ones and by less, and grade A begins at its twenty-sixth
+# stage, since the hardest grade-B teams still lose to a starter deck three times in five. The last row is the
+# event. See bench/balance.
 ARCADE_BANDS = [
-    [(0, 9, 18), (2, 28, 47), (30, 48, 49)],
+    [(0, 28, 47), (25, 48, 49)],
     [(0, 49, 49), (10, 50, 62)],
     [(0, 62, 80)],
     [(0, 81, 100)],
@@ -37,13 +40,16 @@ ARCADE_BANDS = [
 # counts as much as MARGIN_WEIGHT percent of wins.
 ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
-    # The first step is aimed at a starter deck: its first two stages, which a newcomer plays on his first
-    # evening, are sure wins, and from the third it wins about three in four, narrowly, about half around the
-    # twenty-fifth and a third of the last ten, which a week's club wins about two in three. The last ten aim a
-    # little above both, since the teams nearest to two aims at once were measured luckier than they play. The
-    # second step begins the climb of a week's club at about even.
-    0: [(0, {"Decks": (88, 86), "Margin": (2, 2)}), (2, {"Decks": (78, 60), "Margin": (1.6, 1.6)}),
-        (20, {"Decks": (56, 50), "Margin": (1.5, 1.5)}), (40, {"Decks": (46, 36), "Week": (70, 64)})],
+    # The first step is aimed at a starter deck: it wins its first stages, which a newcomer plays on his first
+    # evening, about four times in five and then ever less often, narrowly, about half around the twenty-fifth
+    # and a third of the last ten, which a week's club wins about two in three. The wins of the first stages are
+    # the widest, so those stages take the teams that lose most narrowly. The stages 31 to 40 stay above the last
+    # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins; since the
+    # teams nearest to two aims at once were measured luckier than they play, the last ten aim a little below the
+    # week's club's figure. The second step begins the climb of a week's club at about even.
+    0: [(0, {"Decks": (88, 78), "Margin": (2.2, 2)}), (5, {"Decks": (74, 60), "Margin": (1.6, 1.6)}),
+        (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
+        (30, {"Decks": (48, 42)}), (40, {"Decks": (40, 34), "Week": (64, 60)})],
     1: [(0, {"Week": (56, 46)}), (10, {})],
 }
 MARGIN_WEIGHT = 45

@@ -4,8 +4,9 @@ arcade_teams.txt, from which generate.py picks each stage's team. Run it wheneve
 
     tools/tables/measure.py BUILD [PROCESSES] [--decks | --week]
         BUILD is the folder that holds bench-balance, and PROCESSES 3 by default. The week's club plays the stages
-        that generate.py picked, so a retune measures the starter decks alone (--decks), generates, measures the
-        week's club alone (--week) and generates again; each keeps the other's figures.
+        that generate.py picked, so a retune measures the starter decks alone, generates, measures the week's club
+        alone and generates again, which is what it does without a choice; --decks or --week measures only those
+        and keeps the other's figures, and leaves the generating to generate.py.
 """
 
 import math
@@ -15,14 +16,17 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import curves
+import generate
 import tsv
 
 # What is measured: (tab, level, teams, the starter decks' matches against each, the week's club's). Below level 50
-# a team is as strong at every level of its grade, so one level of each grade serves the whole grade.
+# a team is as strong at every level of its grade, so one level of each grade serves the whole grade. The last
+# stages of the first step want teams that a week's club finds much harder than the starter decks' share of wins
+# says, and few are, so many grade-A teams are measured.
 GROUPS = [
     (0, 9, 20, 150, 0),
     (0, 28, 60, 150, 0),
-    (0, 48, 90, 150, 150),
+    (0, 48, 200, 150, 150),
     (1, 49, 100, 0, 150),
 ]
 HEADER = """\
@@ -53,6 +57,24 @@ def measure(bench, job):
     return subprocess.run(arguments, check=True, capture_output=True, text=True).stdout.splitlines()
 
 
+def measure_teams(bench, processes, only):
+    """Measures the starter decks' or the week's matches, keeping the figures of the others."""
+    groups = [(tab, level, teams, decks if only == "decks" else 0, week if only == "week" else 0)
+              for tab, level, teams, decks, week in GROUPS]
+    groups = [group for group in groups if group[3] or group[4]]
+    with ThreadPoolExecutor(processes) as pool:
+        lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(groups, processes)) for line in run]
+    rows = {tuple(map(int, row[:3])): row for row in (line.split("\t") for line in lines) if len(row) == len(COLUMNS)}
+    kept = {tuple(map(int, (row["Tab"], row["Grade"], row["Team"]))): [row[column] for column in COLUMNS]
+            for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)}
+    for key, row in rows.items():
+        kept.setdefault(key, ["Null"] * len(COLUMNS))[:3] = row[:3]
+        for column in MEASURES[only]:
+            kept[key][COLUMNS.index(column)] = row[COLUMNS.index(column)]
+    body = "".join("\t".join(kept[key]) + "\n" for key in sorted(kept))
+    (tsv.SOURCES / curves.ARCADE_TEAMS).write_text(HEADER + body, encoding="utf-8")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -60,24 +82,12 @@ def main():
     only = next((argument[2:] for argument in sys.argv[1:] if argument.startswith("--")), None)
     bench = Path(arguments[0]).resolve() / "bench-balance"
     processes = int(arguments[1]) if len(arguments) > 1 else 3
-    groups = GROUPS
     if only:
-        # Only the decks' or only the week's matches, keeping the figures of the others.
-        groups = [(tab, level, teams, decks if only == "decks" else 0, week if only == "week" else 0)
-                  for tab, level, teams, decks, week in GROUPS]
-        groups = [group for group in groups if group[3] or group[4]]
-    with ThreadPoolExecutor(processes) as pool:
-        lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(groups, processes)) for line in run]
-    rows = {tuple(map(int, row[:3])): row for row in (line.split("\t") for line in lines) if len(row) == len(COLUMNS)}
-    if only:
-        kept = {tuple(map(int, (row["Tab"], row["Grade"], row["Team"]))): [row[column] for column in COLUMNS]
-                for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)}
-        for key, row in rows.items():
-            for column in MEASURES[only]:
-                kept[key][COLUMNS.index(column)] = row[COLUMNS.index(column)]
-        rows = kept
-    body = "".join("\t".join(rows[key]) + "\n" for key in sorted(rows))
-    (tsv.SOURCES / curves.ARCADE_TEAMS).write_text(HEADER + body, encoding="utf-8")
+        measure_teams(bench, processes, only)
+        return
+    for clubs in MEASURES:
+        measure_teams(bench, processes, clubs)
+        generate.main()
 
 
 if __name__ == "__main__":
