@@ -46,6 +46,11 @@ Sums goodAgainstPoor(eAbilType ability, const Look& look, int matches = kMatches
     return sums;
 }
 
+/// Adds a match's mean for each side to `means`: its `sums` over its `counts`, nought where it counted none.
+void addMeans(Sums& means, const Sums& sums, const Sums& counts) {
+    for (std::size_t side = 0; side < kTeams; ++side) means[side] += sums[side] / std::max(1.0, counts[side]);
+}
+
 /// One part of the tally of each side, as a share of another, over whole matches.
 Look shareOf(int Tally::*part, int Tally::*whole) {
     return [part, whole](const World& world, bool over, Sums& shares) {
@@ -98,8 +103,7 @@ Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, cons
             ++seen.steps[side];
         }
         if (!over) return;
-        for (std::size_t side = 0; side < kTeams; ++side)
-            means[side] += seen.sums[side] / std::max(1.0, seen.steps[side]);
+        addMeans(means, seen.sums, seen.steps);
         seen = Seen{};
     };
 }
@@ -128,8 +132,7 @@ Look shotSpeed() {
             ++seen.shots[team];
         }
         if (!over) return;
-        for (std::size_t team = 0; team < kTeams; ++team)
-            means[team] += seen.speeds[team] / std::max(1.0, seen.shots[team]);
+        addMeans(means, seen.speeds, seen.shots);
         seen = Seen{};
     };
 }
@@ -149,8 +152,7 @@ Look dribblersReach() {
             ++seen.steps[team];
         }
         if (!over) return;
-        for (std::size_t team = 0; team < kTeams; ++team)
-            means[team] += seen.metres[team] / std::max(1.0, seen.steps[team]);
+        addMeans(means, seen.metres, seen.steps);
         seen = Seen{};
     };
 }
@@ -183,8 +185,7 @@ Look keepersBallsLost() {
             settle(*world.carrier);
         }
         if (!over) return;
-        for (std::size_t team = 0; team < kTeams; ++team)
-            shares[team] += seen.lost[team] / std::max(1.0, seen.kicks[team]);
+        addMeans(shares, seen.lost, seen.kicks);
         seen = Seen{};
     };
 }
@@ -204,8 +205,7 @@ Look roomOnTheBall() {
             ++seen.players[team];
         }
         if (!over) return;
-        for (std::size_t side = 0; side < kTeams; ++side)
-            means[side] += seen.metres[side] / std::max(1.0, seen.players[side]);
+        addMeans(means, seen.metres, seen.players);
         seen = Seen{};
     };
 }
@@ -237,8 +237,7 @@ Look secondsToGoForIt() {
             seen.meantFor = nullptr;
         }
         if (!over) return;
-        for (std::size_t side = 0; side < kTeams; ++side)
-            means[side] += seen.seconds[side] / std::max(1.0, seen.balls[side]);
+        addMeans(means, seen.seconds, seen.balls);
         seen = Seen{};
     };
 }
