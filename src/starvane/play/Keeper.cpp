@@ -220,8 +220,8 @@ void playKeeper(World& world, Team& team) {
 void claim(World& world, Player& keeper) {
     constexpr float kPunchInACrowd = 0.5f;
     constexpr float kPunchSpeed = 13;
-    constexpr float kFlapInACrowd =
-        0.1f;  // with a man on him, for a keeper whose errors in the air are twice the usual
+    // With a man on him, for a keeper whose errors in the air are twice the usual.
+    constexpr float kFlapInACrowd = 0.1f;
     constexpr float kMisjudging = 3;
     bookSave(world, keeper);
     const float crowd = world.ball.y > keeper.card.height ? world.pressureOn(keeper) : 0;
