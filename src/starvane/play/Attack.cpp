@@ -29,13 +29,13 @@ float appeal(const World& world, const Player& player, Vec point) {
     float lane = 4;
     for (const Player& rival : world.rivalsOf(player).players) {
         const Vec start = mix(world.ball.pos, point, 0.15f);
-        lane = std::min(lane, distance(rival.pos, nearestOnSegment(start, point, rival.pos)));
+        lane = lesser(lane, distance(rival.pos, nearestOnSegment(start, point, rival.pos)));
     }
     float crowding = 0;
     for (const Player& mate : team.players) {
         if (&mate != &player) crowding += ramp(squaredDistance(mate.intent.target, point), square(9), 0);
     }
-    const float room = std::min(world.rivalsOf(player).gapAt(point), 7.0f);
+    const float room = lesser(world.rivalsOf(player).gapAt(point), 7.0f);
     return room + 1.2f * lane - 5 * crowding + 25 * threat(team.view(point));
 }
 

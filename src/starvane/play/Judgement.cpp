@@ -59,7 +59,7 @@ float breakaway(const World& world, const Player& player, Vec point) {
     const Vec seen = team.view(point);
     float lastMan = 0;
     for (const Player& rival : world.rivalsOf(player).players) {
-        if (!rival.isKeeper) lastMan = std::max(lastMan, team.view(rival.pos).x);
+        if (!rival.isKeeper) lastMan = greater(lastMan, team.view(rival.pos).x);
     }
     const float clear = ramp(seen.x - lastMan, -2, 8) * ramp(lastMan, kBoxLine, kFinalThird);
     return clear * kWorthOfBreakaway * mix(0.7f, 1, ramp(distance(seen, kTheirGoal), kGoalLine, kFinalThird));
@@ -69,8 +69,8 @@ float breakaway(const World& world, const Player& player, Vec point) {
 
 float shotChance(Vec seen) {
     constexpr float kFromTheByline = 0.12f;
-    const float range = std::max(distance(seen, kTheirGoal), 1.0f);
-    const float squareOn = std::max(0.0f, kGoalLine - seen.x) / range;
+    const float range = greater(distance(seen, kTheirGoal), 1.0f);
+    const float squareOn = greater(0.0f, kGoalLine - seen.x) / range;
     const float relative = range / kHalfChanceRange;
     return kPointBlankChance / (1 + relative * relative * relative) * mix(kFromTheByline, 1, squareOn);
 }
@@ -96,7 +96,7 @@ float worthOfReaching(const World& world, const Player& player, Vec point) {
     const float wingLiking = seen.z > 0 ? orders.leftLiking : orders.rightLiking;
     const float liking =
         mix(orders.centreLiking, wingLiking, ramp(std::abs(seen.z), kCentreEnds, kWingBegins));
-    return std::max(threat(seen), breakaway(world, player, point)) * mix(kWorthWhenMarked, 1, room) *
+    return greater(threat(seen), breakaway(world, player, point)) * mix(kWorthWhenMarked, 1, room) *
            (inTheirBox(seen) ? 1 : liking);
 }
 

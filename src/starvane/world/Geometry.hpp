@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace ozm::starvane {
 
@@ -45,9 +48,34 @@ inline Vec mix(Vec from, Vec to, float share) {
     return from + (to - from) * share;
 }
 
+// `lesser` and `greater` give what `std::min` and `std::max` give, to the last bit and for a NaN or a signed
+// zero too, but without a branch. The compiler makes most of those branches, and every tick weighs thousands
+// of them whose outcome follows no pattern, where a mispredicted branch costs more than the comparison.
+
+inline float lesser(float a, float b) {
+#if defined(__SSE__)
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(b), _mm_set_ss(a)));  // b < a ? b : a
+#else
+    return std::min(a, b);
+#endif
+}
+
+inline float greater(float a, float b) {
+#if defined(__SSE__)
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(b), _mm_set_ss(a)));  // a < b ? b : a
+#else
+    return std::max(a, b);
+#endif
+}
+
+/// `std::clamp`, without a branch.
+inline float clamped(float value, float least, float most) {
+    return lesser(greater(value, least), most);
+}
+
 /// 0 at `from`, 1 at `to`, and level beyond them. `from` may be the larger.
 inline float ramp(float value, float from, float to) {
-    return std::clamp((value - from) / (to - from), 0.0f, 1.0f);
+    return clamped((value - from) / (to - from), 0.0f, 1.0f);
 }
 
 /// The direction of `v`; +x if it has none.

@@ -69,7 +69,7 @@ void turn(Player& player, Vec ball) {
 float gripFor(const Player& player, Vec change, float turnGrip) {
     const float atSpeed = ramp(length(player.vel), kJogPace / 2, kJogPace);
     if (atSpeed == 0) return 1;
-    const float turning = (1 - std::max(dot(unit(player.vel), unit(change)), 0.0f)) * atSpeed;
+    const float turning = (1 - greater(dot(unit(player.vel), unit(change)), 0.0f)) * atSpeed;
     return mix(1, turnGrip, turning);
 }
 
@@ -78,8 +78,7 @@ void steer(Player& player, float pace) {
     const float far = length(way);
     Vec wanted;
     if (far > kCloseEnough) {
-        const float speed =
-            std::min(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
+        const float speed = lesser(pace * player.topSpeed(), std::sqrt(2 * kBraking * (far - kCloseEnough)));
         wanted = way * (speed / far);
     }
     const Vec change = wanted - player.vel;
@@ -88,7 +87,7 @@ void steer(Player& player, float pace) {
     // made whole, and only a larger one, about half of them, needs the grip worked out. The margin keeps that
     // true to the last bit.
     const float turnGrip = player.bySkill(Phy_Agility, kTurningGrip);
-    const float leastGrip = std::min(1.0f, turnGrip) * (1 - kGripMargin);
+    const float leastGrip = lesser(1.0f, turnGrip) * (1 - kGripMargin);
     if (dot(change, change) <= square(gain * leastGrip * kTick)) {
         player.vel += change;
         return;
@@ -100,7 +99,7 @@ void steer(Player& player, float pace) {
 
 float Player::topSpeed() const {
     // A determined player gives more of what he has left.
-    const float spent = std::min(kSpeedWhenSpent * bySkill(Att_Determination, 0.06f), 1.0f);
+    const float spent = lesser(kSpeedWhenSpent * bySkill(Att_Determination, 0.06f), 1.0f);
     return kTopSpeed * bySkill(Phy_Velocity, 0.18f) * mix(spent, 1, energy);
 }
 
@@ -118,7 +117,7 @@ float Player::timeToReach(Vec point, float reach) const {
     const float way = far - reach;
     const float top = topSpeed();
     const float gain = acceleration();
-    const float start = std::min(dot(vel, point - pos) / far, top);
+    const float start = lesser(dot(vel, point - pos) / far, top);
     const float endSquared = square(start) + 2 * gain * way;
     const float straight = endSquared < square(top) ? (std::sqrt(endSquared) - start) / gain
                                                     : way / top + square(top - start) / (2 * gain * top);
@@ -142,14 +141,14 @@ void Player::move(Vec ball, float now) {
     if (action.lunge) {
         vel = action.clock < 0 ? *action.lunge : vel * (1 - kSlideDrag * kTick);
     } else {
-        steer(*this, now < offBalanceUntil ? std::min(intent.pace, kOffBalancePace) : intent.pace);
+        steer(*this, now < offBalanceUntil ? lesser(intent.pace, kOffBalancePace) : intent.pace);
     }
     // A dive or slide is aimed from where he faced when it began.
     if (!action.lunge || action.type == eAnimStateType::KICK) turn(*this, ball);
     pos += vel * kTick;
 
     const float effort = orders.workRate * dot(vel, vel) / square(kTopSpeed);
-    energy = std::max(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.65f) * effort * kTick);
+    energy = greater(0.0f, energy - kSprintCost * bySkill(Phy_Stamina, -0.65f) * effort * kTick);
     advance(action);
 }
 

@@ -79,7 +79,7 @@ Player& Team::nearestTo(Vec point) {
 float Team::gapAt(Vec point) const {
     float least = square(kPitchLength);
     for (const Player& player : players) {
-        if (!player.isKeeper) least = std::min(least, squaredDistance(player.pos, point));
+        if (!player.isKeeper) least = lesser(least, squaredDistance(player.pos, point));
     }
     return std::sqrt(least);
 }
