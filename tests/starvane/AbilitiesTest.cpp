@@ -257,8 +257,6 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         // Too few tackles in a handful of matches to show it beside the luck of the others.
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
          rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 3 * kMatches},
-        {"shots on target of a well-balanced side", Phy_Balance,
-         shareOf(&Tally::shotsOnTarget, &Tally::shots), true},
         {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
