@@ -28,5 +28,22 @@ TEST(Player, NeverReachesAPointSoonerThanHisLeastTime) {
     }
 }
 
+/// How far a player running flat out carries on before he is on his way back to a point behind him.
+float overrun(float agility) {
+    Player player;
+    player.card.skills[static_cast<std::size_t>(Phy_Agility)] = agility;
+    player.vel = {player.topSpeed(), 0};
+    player.intent = {.target = {-30, 10}, .pace = kSprint};
+    while (player.vel.x > 0) player.move({}, 0);
+    return player.pos.x;
+}
+
+// Turning at speed is where agility shows: a clumsy runner carries on the wrong way for longer.
+TEST(Player, AnAgileRunnerTurnsRoundSoonerThanAClumsyOne) {
+    const float ordinary = overrun(0);
+    EXPECT_LT(overrun(0.9f), ordinary);
+    EXPECT_GT(overrun(-0.9f), 1.125f * ordinary);
+}
+
 }  // namespace
 }  // namespace ozm::starvane

@@ -8,8 +8,9 @@ constexpr float kAcceleration = 7.5f;
 constexpr float kBraking = 6;
 constexpr float kSwerveCost = 0.35f;
 constexpr float kTurnRate = 9;  // radians a second
-// How much more of a change of direction at speed an agile player manages, for each point of skill.
-constexpr float kTurningGrip = 0.09f;
+// How much more of a change of direction at speed an agile player manages, for each point of skill: a
+// clumsy one carries on the wrong way, and is beaten by a man who turns away from him.
+constexpr float kTurningGrip = 0.15f;
 constexpr float kJogPace = kJog * kTopSpeed;
 constexpr float kGripMargin = 1e-3f;  // beyond any rounding of a grip
 constexpr float kSpeedWhenSpent = 0.86f;
