@@ -281,7 +281,8 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
                       return world.rivalsOf(player).gapAt(player.pos);
                   }),
          false, 1.03},
-        {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false},
+        {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false,
+         1.6},
         {"metres by which a player of a well-led side misjudges his place", Tec_Leadership,
          meanOver(outfield, strayed), false},
         {"metres by which the back line misjudges its place, with the keeper's calls", GK_Communication,

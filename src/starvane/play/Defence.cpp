@@ -23,8 +23,9 @@ constexpr float kDangerZone = 28;  // metres from his goal
 constexpr float kDrift = 2.6f;     // metres by which an ordinary player misjudges his place
 constexpr float kDriftInterval = 1.5f;
 // How much less a player strays from his place for his own sense of position, for his side's leaders, and in
-// the back line for his keeper's calls.
-constexpr float kSenseOfPosition = 0.8f;
+// the back line for his keeper's calls. One with no sense of position leaves the gaps that a side is opened
+// up through.
+constexpr float kSenseOfPosition = 1.3f;
 constexpr float kLeadersHold = 0.8f;
 constexpr float kKeepersCalls = 0.8f;
 constexpr float kJockeyGap = 1.6f;
