@@ -262,6 +262,8 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
          false},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
+        {"rivals' tackles that win the ball off a good dribbler", Att_Dribble,
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.3},
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
          false},
         {"players left offside when the ball is played", Att_Offtheball,

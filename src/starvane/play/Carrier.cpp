@@ -123,8 +123,9 @@ float ballLead(World& world, const Player& carrier) {
     if (world.grip != Grip::Feet) return world.grip == Grip::Hands ? kInHands : 0;
     if (world.windUp) return kKickReach;
     world.stride = std::fmod(world.stride + kTouchesPerSecond * kTick, 1.0f);
-    // A poor dribbler's heavy touch pushes it further from him, where a challenge can reach it.
-    const float push = kPushPerSpeed * carrier.failings(Att_Dribble, 1.5f);
+    // A poor dribbler's heavy touch pushes it further from him, where a challenge can reach it, and one far
+    // below the match all but gives it away.
+    const float push = kPushPerSpeed * carrier.failings(Att_Dribble, 2.5f);
     return kKickReach + push * length(carrier.vel) * 4 * world.stride * (1 - world.stride);
 }
 

@@ -52,9 +52,11 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
 /// A carrier who keeps his balance holds off the challenge, and a strong tackler barges through him: either
 /// tells only when it is out of the ordinary.
 float winChance(const Player& tackler, const Player& carrier) {
+    // Beating a man is the dribbler's craft: it counts three times as much as his turning.
+    constexpr float kDribblersTrick = 3;
     constexpr float kHoldsOff = 0.7f;
     constexpr float kBarges = 0.25f;
-    const float attack = (2 * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility)) / 5 +
+    const float attack = (kDribblersTrick * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility)) / 5 +
                          kHoldsOff * pronounced(carrier.skill(Phy_Balance));
     const float defence =
         3 * tackler.skill(Def_Tackle) / 4 + kBarges * pronounced(tackler.skill(Phy_Strength));
