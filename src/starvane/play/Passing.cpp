@@ -65,9 +65,11 @@ public:
 
     /// A good passer plays the ball firmer, so that it gets there before anyone can cut it out.
     float firmness() const { return m_passer.bySkill(Tec_Pass, 0.4f); }
-    /// A keeper's kicks and throws reach as far as his kicking allows.
+    /// A keeper's kicks and throws reach as far as his kicking allows: a good one's over the press to his
+    /// forwards, a poor one's hardly past it.
     float longestBall() const {
-        return kLongestBall * (m_passer.isKeeper ? m_passer.bySkill(GK_GoalKick, 0.35f) : 1);
+        constexpr float kKickersReach = 0.7f;
+        return kLongestBall * (m_passer.isKeeper ? m_passer.bySkill(GK_GoalKick, kKickersReach) : 1);
     }
 
     bool canReceive(const Player& mate) const {

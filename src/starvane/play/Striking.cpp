@@ -94,8 +94,12 @@ eAnimKick techniqueFor(const Player& player, const Kick& kick, Contact contact) 
 }  // namespace
 
 float keepersError(const Player& keeper) {
+    // A good kicker drops the ball onto a team-mate, however far away.
+    constexpr float kKickersEye = 2.5f;
+    constexpr float kTruestKick = 0.25f;  // of an ordinary keeper's error
     return std::min(kWildestKeepersKick,
-                    kLongBallError * keeper.bySkill(GK_GoalKick, -0.8f) * keeper.failings(GK_GoalKick, 4));
+                    kLongBallError * std::max(kTruestKick, keeper.bySkill(GK_GoalKick, -kKickersEye)) *
+                        keeper.failings(GK_GoalKick, 4));
 }
 
 void strike(World& world, Player& player, const Kick& kick, Contact contact) {
