@@ -142,7 +142,7 @@ float passChance(const World& world, Vec from, const Kick& pass) {
     const float way = distance(from, pass.target);
     const float ballTime = pass.lofted() ? loftTime(way, pass.speed) : rollTime(way, pass.speed);
     const float receiverTime = receiver.timeToReach(pass.target, kReach);
-    const float meeting = std::max(ballTime, receiverTime);
+    const float meeting = greater(ballTime, receiverTime);
 
     float chance = (1 - kMishitPerMetre * way) * chanceOfLead(ballTime - receiverTime + kSafeLead);
     if (pass.lofted()) chance *= 1 - kLoftedMishit;
@@ -152,7 +152,7 @@ float passChance(const World& world, Vec from, const Kick& pass) {
         // Most of them are too far off to be first there, as a cheaper bound on their time shows.
         if (kReaction + rival.orders.lateness + rival.leastTimeToReach(pass.target, kReach) >= firstRival)
             continue;
-        firstRival = std::min(firstRival, arrivalOf(rival, pass.target));
+        firstRival = lesser(firstRival, arrivalOf(rival, pass.target));
     }
     // A receiver who is there first still has to hold off an opponent who arrives before the ball.
     const float duel = kEvenDuel * chanceOfLead(firstRival - receiverTime);

@@ -54,7 +54,7 @@ inline Vec mix(Vec from, Vec to, float share) {
 
 inline float lesser(float a, float b) {
 #if defined(__SSE__)
-    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(b), _mm_set_ss(a)));  // b < a ? b : a
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set1_ps(b), _mm_set1_ps(a)));  // b < a ? b : a
 #else
     return std::min(a, b);
 #endif
@@ -62,7 +62,7 @@ inline float lesser(float a, float b) {
 
 inline float greater(float a, float b) {
 #if defined(__SSE__)
-    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(b), _mm_set_ss(a)));  // a < b ? b : a
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set1_ps(b), _mm_set1_ps(a)));  // a < b ? b : a
 #else
     return std::max(a, b);
 #endif

@@ -62,9 +62,10 @@ struct Team {
         for (Player& player : players) {
             if (player.isKeeper) continue;
             const float value = merit(player);
-            if (found && value <= most) continue;
-            found = &player;
-            most = value;
+            // Which of them is best follows no pattern, so the choice is made without a branch.
+            const bool better = !found || !(value <= most);
+            found = better ? &player : found;
+            most = better ? value : most;
         }
         return *found;
     }
