@@ -556,12 +556,15 @@ std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow) {
     step += last;
     const Tally developedLast = playStages(clubs.developed, 0, 40, 10, matchesARow, seed);
     const Tally developedNext = playStages(clubs.developed, 1, 0, 10, matchesARow, seed);
+    const Tally developedNextLast = playStages(clubs.developed, 1, 40, 10, matchesARow, seed);
     return {
         winsOf("undeveloped deck, step 1, stages 1-5: wins, %", first, 80),
         winsOf("undeveloped deck, step 1, stages 21-30: wins, %", middle, 55),
         winsOf("undeveloped deck, step 1, stages 41-50: wins, %", last, 35),
         winsOf("a week's club, step 1, stages 41-50: wins, %", developedLast, 65),
         winsOf("a week's club, step 2, stages 1-10: wins, %", developedNext, 50),
+        // The step climbs on, with no wall in it: its last ten are harder than its first and still won.
+        winsOf("a week's club, step 2, stages 41-50: wins, %", developedNextLast, 35),
         {"step 1: matches in which the opponent scores, %", step.scoredShare(), 40, 100, step.scoreline()},
         {"step 1: winning margin, mean of the wins", step.meanWinMargin(), 1, 2, step.scoreline()},
         {"step 1: stages that bring the same team twice, %", sameTeamShare(0), 100, 100, ""},

@@ -17,15 +17,16 @@ FIRST_EVENING_LEVEL = 5
 # Below level 50 a level counts only through the grade of the cards it brings (9: C, 28: B, 48: A), so the
 # first steps climb grade by grade and by the teams that their stages bring (below); at 50 every ability gains
 # a point a level from level 1 at once, a wall that a week's club does not pass, and each level after adds a
-# point. A step starts a little above the end of the one before, also because its opponents' condition is
-# higher (see the arcade's club in the game). The first step begins at grade B, whose easiest teams lose to a
+# point. So the second step climbs at level 49 by its teams alone, and the wall stands where the third step
+# begins rather than in the middle of a step. A step starts a little above the end of the one before, also
+# because its opponents' condition is higher (see the arcade's club in the game). The first step begins at grade B, whose easiest teams lose to a
 # starter deck about as often as the hardest grade-C ones and by less, and grade A begins at its twenty-sixth
 # stage, since the hardest grade-B teams still lose to a starter deck three times in five. The last row is the
 # event. See bench/balance.
 ARCADE_BANDS = [
     [(0, 28, 47), (25, 48, 49)],
-    [(0, 49, 49), (10, 50, 62)],
-    [(0, 62, 80)],
+    [(0, 49, 49)],
+    [(0, 50, 80)],
     [(0, 81, 100)],
     [(0, 101, 125)],
     [(0, 126, 150)],
@@ -46,11 +47,12 @@ ARCADE_TEAM_AIMS = {
     # the widest, so those stages take the teams that lose most narrowly. The stages 31 to 40 stay above the last
     # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins; since the
     # teams nearest to two aims at once were measured luckier than they play, the last ten aim a little below the
-    # week's club's figure. The second step begins the climb of a week's club at about even.
+    # week's club's figure. The second step begins the climb of a week's club at about even, and ends it at
+    # about one win in three.
     0: [(0, {"Decks": (88, 78), "Margin": (2.2, 2)}), (5, {"Decks": (74, 60), "Margin": (1.6, 1.6)}),
         (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
         (30, {"Decks": (48, 42)}), (40, {"Decks": (40, 34), "Week": (64, 60)})],
-    1: [(0, {"Week": (56, 46)}), (10, {})],
+    1: [(0, {"Week": (56, 34)})],
 }
 MARGIN_WEIGHT = 45
 # The level from which each grade after the first is drawn, as the game's generator reads it.
