@@ -15,6 +15,8 @@ constexpr float kStandingReach = 0.7f;
 constexpr float kHandsInFront = 0.3f;
 constexpr float kHoldChance = 0.5f;
 constexpr float kFumble = 0.1f;  // of the balls that an ordinary keeper has in his hands
+// However poor his hands, he holds most of the balls that he has in them.
+constexpr float kMostFumbles = 3;  // times an ordinary keeper's
 constexpr float kTipsItWide = 0.6f;
 constexpr float kLongestShotTime = 1.6f;
 constexpr float kSmotherRange = 2.4f;
@@ -233,7 +235,7 @@ void claim(World& world, Player& keeper) {
         return fumble(world, keeper);
     const bool punches = world.dice.chance(kPunchInACrowd * crowd * aerial);
     // Even a ball in his hands may slip out of them.
-    if (!punches && world.dice.chance(kFumble * keeper.mistakes(GK_Handling, 2.5f)))
+    if (!punches && world.dice.chance(kFumble * std::min(keeper.mistakes(GK_Handling, 2.5f), kMostFumbles)))
         return fumble(world, keeper);
     if (world.flight.kick.kind == KickKind::Cross) ++world.teamOf(keeper).tally.crossesClaimed;
     keeper.rating += rating::kClaim;
