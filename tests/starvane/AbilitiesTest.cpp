@@ -310,5 +310,12 @@ TEST(Abilities, AKeeperGoodInTheAirClaimsTheCrossesThatAPoorOneLeaves) {
     EXPECT_GT(good, kHowManyMore * poor);
 }
 
+TEST(Abilities, AClumsyTacklerFoulsMoreButNotInNearlyEveryTackle) {
+    constexpr int kMatchesOfTackles = 40;
+    const auto [good, poor] =
+        goodAgainstPoor(Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), kMatchesOfTackles);
+    EXPECT_LT(poor / kMatchesOfTackles, 0.65);
+}
+
 }  // namespace
 }  // namespace ozm::starvane

@@ -19,6 +19,7 @@ constexpr float kWinChance = 0.68f;
 constexpr float kWinFromBehind = 0.7f;
 constexpr float kFoulChance = 0.24f;
 constexpr float kCareInTheBox = 0.5f;
+constexpr float kMostFouls = 2;  // times an ordinary tackler's, however clumsy he is
 constexpr float kLateTackleFoul = 0.12f;
 constexpr float kKeepsTheBall = 0.5f;
 constexpr float kRecovery = 0.8f;
@@ -69,7 +70,7 @@ float foulChance(const World& world, const Player& tackler, bool fromBehind) {
     const float care = inOwnBox(world.seenPos(tackler)) ? kCareInTheBox : 1;
     const float recklessness = (fromBehind ? 1.4f : 0.8f) * (isSliding(tackler) ? 1.3f : 1);
     return kFoulChance * care * recklessness * tackler.orders.aggression *
-           tackler.mistakes(Def_Tackle, 1.2f) * tackler.bySkill(Def_Positiveness, 0.3f);
+           std::min(tackler.mistakes(Def_Tackle, 1.2f), kMostFouls) * tackler.bySkill(Def_Positiveness, 0.3f);
 }
 
 void winBall(World& world, Player& tackler, Player& carrier) {
