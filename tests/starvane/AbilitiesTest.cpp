@@ -242,6 +242,38 @@ Look secondsToGoForIt() {
     };
 }
 
+/// Of the shots that each side's keeper lets back into play, the share that the rivals reach first while it
+/// is still loose, over all the matches.
+Look spillsToRivals() {
+    constexpr float kStillLoose = 2;  // seconds; a restart takes longer
+    struct Seen {
+        std::array<int, kTeams> spills{};
+        int keepers = -1;  ///< whose spill is loose
+        float spilledAt = 0;
+        Sums spilled{};
+        Sums reached{};
+    };
+    return [seen = Seen{}](const World& world, bool over, Sums& shares) mutable {
+        for (const Team& team : world.teams) {
+            const auto side = static_cast<std::size_t>(team.index);
+            if (team.tally.spills == seen.spills[side]) continue;
+            seen.spills[side] = team.tally.spills;
+            ++seen.spilled[side];
+            seen.keepers = team.index;
+            seen.spilledAt = world.time;
+        }
+        if (seen.keepers >= 0 && (world.carrier || world.time > seen.spilledAt + kStillLoose)) {
+            if (world.carrier && world.carrier->team != seen.keepers)
+                ++seen.reached[static_cast<std::size_t>(seen.keepers)];
+            seen.keepers = -1;
+        }
+        if (!over) return;
+        seen.spills = {};
+        for (std::size_t side = 0; side < kTeams; ++side)
+            shares[side] = seen.reached[side] / std::max(1.0, seen.spilled[side]);
+    };
+}
+
 TEST(Abilities, EachShowsInThePlayThatItNames) {
     struct Row {
         const char* what;
@@ -262,8 +294,9 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
          false},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
+        // Like balance, it shows in too few tackles for a handful of matches.
         {"rivals' tackles that win the ball off a good dribbler", Att_Dribble,
-         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.3},
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.3, 3 * kMatches},
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
          false},
         {"players left offside when the ball is played", Att_Offtheball,
@@ -308,6 +341,14 @@ TEST(Abilities, AKeeperGoodInTheAirClaimsTheCrossesThatAPoorOneLeaves) {
     const auto [good, poor] =
         goodAgainstPoor(GK_AerialAbility, countOf(&Tally::crossesClaimed), kMatchesOfCrosses);
     EXPECT_GT(good, kHowManyMore * poor);
+}
+
+TEST(Abilities, ABallThatAPoorKeeperSpillsIsAChanceForTheForwardsWhoFollowTheShotIn) {
+    constexpr int kMatchesOfSpills = 100;
+    const auto [good, poor] = goodAgainstPoor(GK_Handling, spillsToRivals(), kMatchesOfSpills);
+    // A keeper this poor drops the ball at his feet, where only a forward who has followed the shot in is in
+    // time for it.
+    EXPECT_GT(poor, 0.02);
 }
 
 TEST(Abilities, AClumsyTacklerFoulsMoreButNotInNearlyEveryTackle) {

@@ -21,6 +21,9 @@ constexpr float kLureOfAHighLine = 2;
 constexpr float kOverlapChance = 0.15f;
 constexpr float kCounterTime = 5;
 constexpr float kCounterSurge = 8;
+constexpr float kFollowRange = 24;   // metres from goal within which a player follows a shot in
+constexpr float kFollowGap = 3;      // metres short of the keeper, where what he cannot hold drops
+constexpr float kFollowTime = 1.5f;  // seconds after the keeper got to it that he is still followed in
 
 /// How good a point is to wait for a pass in: away from opponents and team-mates, with a clear line to the
 /// ball.
@@ -164,6 +167,27 @@ void answerCall(const World& world, Player& player, float line) {
         toFeet ? eAIStrategy::CreationSpace_PassReceive : eAIStrategy::callplay_TypeThrough;
 }
 
+/// The side is about to shoot, its shot is on its way, or the keeper has only just got to it and not held it.
+bool shotIsLoose(const World& world, const Team& team) {
+    const Flight& flight = world.flight;
+    if (world.carrier)
+        return world.windUp && world.windUp->kind == KickKind::Shot && world.carrier->team == team.index;
+    if (!flight.sender) return false;
+    if (flight.kick.kind == KickKind::Shot) return flight.sender->team == team.index;
+    return flight.kick.kind == KickKind::Deflection &&
+           flight.sender == &world.team(1 - team.index).keeper() && world.time < flight.began + kFollowTime;
+}
+
+/// A player near the box follows the shot in, as strikers do, to be first to a ball that the keeper spills.
+bool followShotIn(const World& world, Player& player) {
+    const Team& team = world.teamOf(player);
+    if (distance(team.view(player.pos), kTheirGoal) > kFollowRange || !shotIsLoose(world, team)) return false;
+    const Vec keeper = world.rivalsOf(player).keeper().pos;
+    player.intent = {keeper + towards(keeper, player.pos) * kFollowGap, kSprint,
+                     eAIStrategy::OffBall_Assault2ndLine, Stance::Watchful};
+    return true;
+}
+
 eAIStrategy offBallStrategy(eFmtVertical row) {
     return static_cast<eAIStrategy>(static_cast<int>(eAIStrategy::OffBall_FW) + static_cast<int>(row));
 }
@@ -183,6 +207,7 @@ void planAttack(World& world, Team& team) {
             answerCall(world, player, line);
             continue;
         }
+        if (followShotIn(world, player)) continue;
         const Vec place = shape.placeOf(player.orders);
         if (world.time >= player.nextLookAround && world.time >= player.run.until) {
             player.nextLookAround = world.time + kLookInterval * world.dice.between(0.6f, 1.4f);
