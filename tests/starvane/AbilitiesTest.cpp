@@ -242,6 +242,37 @@ Look secondsToGoForIt() {
     };
 }
 
+/// The mean speed of the outfield players whom `counts`, over all the steps of all the matches: a side that
+/// has them in fewer matches is not thereby found to have less of it.
+Look paceOf(bool (*counts)(const World&, const Player&)) {
+    struct Seen {
+        Sums speeds{};
+        Sums steps{};
+    };
+    return [counts, seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+        for (const Team& team : world.teams) {
+            const auto side = static_cast<std::size_t>(team.index);
+            for (const Player& player : team.players) {
+                if (player.isKeeper || !counts(world, player)) continue;
+                seen.speeds[side] += length(player.vel);
+                ++seen.steps[side];
+            }
+        }
+        if (!over) return;
+        for (std::size_t side = 0; side < kTeams; ++side)
+            means[side] = seen.speeds[side] / std::max(1.0, seen.steps[side]);
+    };
+}
+
+bool behind(const World& world, const Player& player) {
+    return world.teamOf(player).tally.goals < world.rivalsOf(player).tally.goals;
+}
+
+bool tired(const World&, const Player& player) {
+    constexpr float kTired = 0.7f;
+    return player.energy < kTired;
+}
+
 /// Of the shots that each side's keeper lets back into play, the share that the rivals reach first while it
 /// is still loose, over all the matches.
 Look spillsToRivals() {
@@ -292,6 +323,8 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
+        {"pace of a side that is behind", Att_Determination, paceOf(behind), true},
+        {"pace of a tired player", Att_Determination, paceOf(tired), true, 1.05},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
         // Like balance, it shows in too few tackles for a handful of matches.

@@ -76,7 +76,8 @@ void keepBlock(World& world, Team& team, Vec focus, Places& places) {
         takeBearings(world, player);
         player.run = {};
         const Vec place = placeOf(places, player) = team.view(shape.placeOf(player.orders) + player.roam);
-        player.intent = {place, paceTo(player, place), defenceStrategy(player.orders.row), Stance::Watchful};
+        player.intent = {place, std::min(paceTo(player, place) * world.drive(player), kSprint),
+                         defenceStrategy(player.orders.row), Stance::Watchful};
     }
 }
 

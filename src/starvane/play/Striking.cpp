@@ -55,14 +55,13 @@ float errorOfContact(const Player& player, Contact contact) {
     }
 }
 
-/// Pressure and tired legs spoil a kick; his craft, his balance, a captain and his own will steady him, and a
-/// player of little will lets his kicks go as he tires.
+/// Pressure and tired legs spoil a kick; his craft, his balance and a captain steady him, and a player far
+/// below the match in will lets his kicks go a little as he tires.
 float errorOfNerves(const World& world, const Player& player, const Kick& kick) {
     const float craft = player.bySkill(kick.isPass() ? Tec_Pass : Tec_Technique, -0.4f);
     const float pressure =
         kPressureError * craft * world.challengeOn(player) * (1 - 0.3f * world.teamOf(player).composure);
-    const float fatigue = kFatigueError * (1 - player.energy) * player.bySkill(Att_Determination, -0.7f) *
-                          player.failings(Att_Determination, 2);
+    const float fatigue = kFatigueError * (1 - player.energy) * player.failings(Att_Determination, 1);
     return 1 + pressure + fatigue;
 }
 

@@ -100,7 +100,7 @@ void steer(Player& player, float pace) {
 
 float Player::topSpeed() const {
     // A determined player gives more of what he has left.
-    const float spent = lesser(kSpeedWhenSpent * bySkill(Att_Determination, 0.06f), 1.0f);
+    const float spent = lesser(kSpeedWhenSpent * bySkill(Att_Determination, 0.15f), 1.0f);
     return kTopSpeed * bySkill(Phy_Velocity, 0.18f) * mix(spent, 1, energy);
 }
 

@@ -84,11 +84,15 @@ struct World {
     bool isInBehind(const Team& attackers) const {
         return offsideLine(attackers) <= attackers.view(ball.pos).x;
     }
-    /// A factor on how hard a player runs: when his side is behind, a determined player runs harder, and the
-    /// others run as they always do.
+    /// A factor on how hard a player runs and presses: when his side is behind, or as he tires, a determined
+    /// player keeps going and one of little will lets up. A fresh player of a side not behind runs as he
+    /// always does.
     float drive(const Player& player) const {
+        constexpr float kWill = 0.4f;
+        constexpr float kTiring = 2;  // how soon tiredness asks as much of his will as being behind
         const bool behind = teamOf(player).tally.goals < rivalsOf(player).tally.goals;
-        return behind ? std::max(player.bySkill(Att_Determination, 0.7f), 1.0f) : 1;
+        const float test = std::min(std::max(behind ? 1.0f : 0.0f, kTiring * (1 - player.energy)), 1.0f);
+        return 1 + kWill * test * player.skill(Att_Determination);
     }
     /// How hard a player is pressed, from 0 to 1.
     float pressureOn(const Player& player) const;
