@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "starvane/play/Shape.hpp"
 
@@ -155,13 +156,16 @@ void mark(const World& world, Player& marker, const Player& man, Vec place) {
 
 /// The most dangerous opponents are picked up first, each by the free player whose place is nearest.
 void markOpponents(World& world, Team& team, const Player* pressed, Places& places) {
-    std::array<const Player*, kStarters> men{};
+    // Each man's distance from goal is worked out once, not at every comparison of the sort.
+    using ByDanger = std::pair<float, const Player*>;
+    std::array<ByDanger, kStarters> men{};
     std::ranges::transform(world.team(1 - team.index).players, men.begin(),
-                           [](const Player& man) { return &man; });
-    std::ranges::sort(
-        men, {}, [goal = team.view(kOwnGoal)](const Player* man) { return squaredDistance(man->pos, goal); });
+                           [goal = team.view(kOwnGoal)](const Player& man) {
+                               return ByDanger{squaredDistance(man.pos, goal), &man};
+                           });
+    std::ranges::sort(men, {}, &ByDanger::first);
 
-    for (const Player* man : men) {
+    for (const auto& [_, man] : men) {
         if (man->isKeeper || man == pressed) continue;
         Player& marker = team.best([&](const Player& player) {
             return isFree(player) ? -squaredDistance(placeOf(places, player), man->pos)
