@@ -163,7 +163,7 @@ void Career::playDay() {
     develop();
     bool ranOut = false;
     for (int match = 0; match < kMatchesADay; ++match) {
-        spend(BuyPlayerCard, {{"ItemID", kFreePack}, {"ItemCount", 1}});
+        watchAdvert();
         const Outcome outcome = playSomething(match);
         if (outcome == Outcome::OutOfPoints) {
             ranOut = true;
@@ -174,9 +174,17 @@ void Career::playDay() {
     takeWhatWaits();
     develop();
     m_figures.gradeExpByDay.push_back(m_gradeExpFed);
+    m_figures.advertGradeExpByDay.push_back(m_advertGradeExpFed);
     m_figures.spHad = sp() + m_figures.spSpent;
     noteWhatTheRestBuys();
     m_server.skip(kDay - kHour);
+}
+
+/// For the free pack, whose cards the grade-ups tell apart.
+void Career::watchAdvert() {
+    const Received pack = m_player.call(BuyPlayerCard, {{"ItemID", kFreePack}, {"ItemCount", 1}});
+    if (pack != kOk) return;
+    for (const auto& row : pack.rows<eOzmMSGPlayer>()) m_advertCards.insert(row[PlayerColumn::ID].integer());
 }
 
 /// Once a day a drink, bought with GP if there is none in the bag, keeps the club playing.
@@ -282,6 +290,7 @@ void Career::develop() {
 void Career::raiseGrade() {
     int grade = 0;
     int exp = 0;
+    int advertExp = 0;
     std::vector<int> materials;
     int budget = sp();
     m_server.edit(m_player.clubId, [&](Club& club) {
@@ -313,6 +322,7 @@ void Career::raiseGrade() {
                 continue;
             budget -= price;
             exp += OzmGlobal::addupExp(standing);
+            if (m_advertCards.contains(card.id)) advertExp += OzmGlobal::addupExp(standing);
             materials.push_back(card.id);
         }
     });
@@ -323,6 +333,7 @@ void Career::raiseGrade() {
         data.emplace_back(formatText("AddupPlayerID{0}", i++), material);
     if (!spend(Addup, data)) return;
     m_gradeExpFed += exp;
+    m_advertGradeExpFed += advertExp;
     m_server.edit(m_player.clubId, [&](Club& club) {
         if (club.card(m_gradeTarget).grade() > grade && !m_figures.firstGradeDay)
             m_figures.firstGradeDay = m_day;
@@ -429,6 +440,7 @@ Career::Outcome Career::play(eOzmMatchType type, int opponentId, const Side& opp
     const sSavedMatch result = playSides({own.live(), opponent.live()}, type,
                                          opponent.club.integer(eOzmMSGClubInfo::Level), ++m_seed);
     m_figures.matches.add(result);
+    if (type == eOzmMatchType::LumenLeague) m_figures.league.add(result);
     const int goals = goalsOf(result, kUserSide);
     const int conceded = goalsOf(result, kOpponentSide);
     match.insert(match.end(), {{"MatchResultID", start.integer(eOzmMSGMatchResult::ID)},
@@ -533,12 +545,15 @@ std::vector<Figure> weekFigures(const CareerFigures& week) {
          ""},
         {"week: day of the first grade raised", static_cast<double>(week.firstGradeDay.value_or(kNever)), 1,
          3,
-         fmt::format("grade EXP fed by the end of each day: {}; D to C takes {}",
-                     fmt::join(week.gradeExpByDay, ", "), OzmGlobal::m_gradeExp[1])},
+         fmt::format(
+             "grade EXP fed by the end of each day: {}, of it from adverts' cards {}; D to C takes {}",
+             fmt::join(week.gradeExpByDay, ", "), fmt::join(week.advertGradeExpByDay, ", "),
+             OzmGlobal::m_gradeExp[1])},
         {"week: day by which the league and the world ranking are reached", static_cast<double>(competitions),
          1, 7,
-         fmt::format("league on day {}, world ranking on day {}", week.leagueDay.value_or(kNever),
-                     week.rankingDay.value_or(kNever))},
+         fmt::format("league on day {}, world ranking on day {}; the league's matches: {} won, {}",
+                     week.leagueDay.value_or(kNever), week.rankingDay.value_or(kNever), week.league.wins,
+                     week.league.scoreline())},
         {"week: day on which TP first buy a good", static_cast<double>(week.trophyGoodDay.value_or(kNever)),
          4, 6, ""},
         {"week: day on which honour points first buy a good",

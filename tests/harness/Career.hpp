@@ -4,6 +4,7 @@
 // every match played by the engine on the sides that the game builds.
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "foundation/files/SavedMatch.hpp"
@@ -69,6 +70,8 @@ struct CareerFigures {
     std::optional<int> firstGradeDay;
     /// The grade EXP fed to grade-ups by the end of each day, to show how near the first grade-up came.
     std::vector<int> gradeExpByDay;
+    /// Of that, what the cards of the free packs that adverts pay for gave.
+    std::vector<int> advertGradeExpByDay;
     std::optional<int> leagueDay;
     std::optional<int> rankingDay;
     std::optional<int> challengeDay;
@@ -77,6 +80,8 @@ struct CareerFigures {
     std::optional<int> trophyGoodDay;
     std::optional<int> honourGoodDay;
     Tally matches;
+    /// Of those, the league's.
+    Tally league;
 };
 
 /// The average level and grade of the starters.
@@ -107,6 +112,7 @@ private:
     enum class Outcome { Played, OutOfPoints, Refused };
 
     void takeWhatWaits();
+    void watchAdvert();
     bool drinkUp();
     void develop();
     void raiseGrade();
@@ -131,6 +137,9 @@ private:
     int m_gradeTarget = 0;
     int m_seed = 0;
     int m_gradeExpFed = 0;
+    int m_advertGradeExpFed = 0;
+    /// The cards that came from the free packs.
+    std::set<int> m_advertCards;
 };
 
 }  // namespace ozm

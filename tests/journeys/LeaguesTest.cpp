@@ -44,6 +44,7 @@ protected:
         tap("btnOK");
         const int before = OzmClubManager::inst().GetSP();
         tap("btnMail");
+        tap("Goods");  // the daily reward's cards come later and push a season's prizes out of sight
         waitFor(title);
         tap("btnGetAll");
         waitUntil([&] { return OzmClubManager::inst().GetSP() > before; });

@@ -159,10 +159,14 @@ TEST_F(ClubTest, ComputerClubsHaveLegalNamesAndSquadsFromWeakToVeryStrong) {
             EXPECT_EQ(club.strength(), strengthOf(world.tables, squad));
         }
         EXPECT_GT(world.db.value("SELECT count(*) FROM club WHERE Strength < ?", newcomer), 50);
-        // The first league draws from the lowest clubs, and is a match for a newcomer.
-        const auto rookies = world.db.value<double>(
-            "SELECT avg(Strength) FROM club WHERE Computer AND ID <= ?", kComputerClubs / kMasterLeague);
+        // The first league draws from the lowest clubs, and is a match for a newcomer: some are weaker, and
+        // some are still as strong as his club after a week, whose first GP buys three grade-B players.
+        const auto [rookies, weakest, strongest] = *world.db.first<double, int, int>(
+            "SELECT avg(Strength), min(Strength), max(Strength) FROM club WHERE Computer AND ID <= ?",
+            kComputerClubs / kMasterLeague);
         EXPECT_NEAR(rookies, newcomer, newcomer * 0.1);
+        EXPECT_LT(weakest, newcomer);
+        EXPECT_GT(strongest, newcomer + 10);
         EXPECT_GT(world.club(kComputerClubs).strength(), 3 * newcomer);
         EXPECT_NEAR(world.club(computerClubsNear(world, 120, 5).back()).strength(), 120, 2);
     });

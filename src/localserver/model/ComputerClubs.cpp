@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "foundation/rules/SeasonRules.hpp"
 #include "localserver/core/ServerTable.hpp"
 #include "localserver/core/World.hpp"
 #include "localserver/model/Club.hpp"
@@ -50,13 +51,24 @@ int levelOf(int clubId) {
     return 1 + static_cast<int>(std::pow(share, 1.7) * (kHighestLevel - 1));
 }
 
-Card developedCard(const GameTables& tables, Dice& dice, int baseId, int clubLevel) {
+/// The first league's clubs range from below a starter deck to about the strength of a newcomer's club
+/// after a week, so that each of its groups has clubs that a newcomer beats from the first day and some
+/// that still hold his club after a week; the weakest stay below a starter deck, for a newcomer's first
+/// matches of the world ranking and the smaller tournament. The clubs above field at least the grades of
+/// the first league's strongest.
+float lowestTypicalGrade(int clubId) {
+    constexpr float kWeakest = 1.5f;
+    constexpr float kStrongest = 3.4f;
+    constexpr int kWeakClubs = 60;
+    constexpr int kFirstLeague = kComputerClubs / kMasterLeague;
+    const float share =
+        std::clamp(static_cast<float>(clubId - kWeakClubs) / (kFirstLeague - kWeakClubs), 0.0f, 1.0f);
+    return kWeakest + share * (kStrongest - kWeakest);
+}
+
+Card developedCard(const GameTables& tables, Dice& dice, int baseId, int clubLevel, float lowestGrade) {
     constexpr float kLevelsPerGrade = 16;
-    /// Even the lowest field about a starter deck's grades, so that the first league is a match for a
-    /// newcomer and still one for his club after a week.
-    constexpr float kLowestTypicalGrade = 1.8f;
-    const float typicalGrade =
-        std::max(kLowestTypicalGrade, 1 + static_cast<float>(clubLevel) / kLevelsPerGrade);
+    const float typicalGrade = std::max(lowestGrade, 1 + static_cast<float>(clubLevel) / kLevelsPerGrade);
     const int grade =
         std::min(static_cast<int>(typicalGrade + dice.fraction() * 1.3f), OzmGlobal::iMaxPlayerGrade);
     const bool hero = dice.chance(2 * (clubLevel - kFirstHeroLevel));
@@ -84,7 +96,7 @@ std::vector<Card> squadOf(const GameTables& tables, int clubId) {
         do {
             baseId = randomPlayer(tables, dice, static_cast<eOzmPosition>(place.iPosition));
         } while (std::ranges::count(squad, baseId, &Card::baseId) > 0);
-        squad.push_back(developedCard(tables, dice, baseId, level));
+        squad.push_back(developedCard(tables, dice, baseId, level, lowestTypicalGrade(clubId)));
         squad.back().slot = slot;
     }
     return squad;
