@@ -27,7 +27,7 @@ constexpr float kDriftInterval = 1.5f;
 // the back line for his keeper's calls. One with no sense of position leaves the gaps that a side is opened
 // up through.
 constexpr float kSenseOfPosition = 1.3f;
-constexpr float kLeadersHold = 0.8f;
+constexpr float kLeadersHold = 1.0f;
 constexpr float kKeepersCalls = 0.8f;
 constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
@@ -61,7 +61,7 @@ void takeBearings(World& world, Player& player) {
     const bool backLine = player.orders.row == eFmtVertical::DF;
     const float calls = backLine ? team.keeper().slips(GK_Communication, kKeepersCalls) : 1;
     const float drift = kDrift * player.slips(Def_Positioning, kSenseOfPosition) *
-                        std::exp(-kLeadersHold * pronounced(team.meanSkill(Tec_Leadership))) * calls;
+                        std::exp(-kLeadersHold * pronounced(team.composure)) * calls;
     player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
 
     // As his legs go, so does his mind: now and then he switches off, and the less he can concentrate the

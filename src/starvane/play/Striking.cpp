@@ -55,12 +55,11 @@ float errorOfContact(const Player& player, Contact contact) {
     }
 }
 
-/// Pressure and tired legs spoil a kick; his craft, his balance and a captain steady him, and a player far
-/// below the match in will lets his kicks go a little as he tires.
+/// Pressure and tired legs spoil a kick; his craft and his balance steady him, and a player far below the
+/// match in will lets his kicks go a little as he tires.
 float errorOfNerves(const World& world, const Player& player, const Kick& kick) {
     const float craft = player.bySkill(kick.isPass() ? Tec_Pass : Tec_Technique, -0.4f);
-    const float pressure =
-        kPressureError * craft * world.challengeOn(player) * (1 - 0.3f * world.teamOf(player).composure);
+    const float pressure = kPressureError * craft * world.challengeOn(player);
     const float fatigue = kFatigueError * (1 - player.energy) * player.failings(Att_Determination, 1);
     return 1 + pressure + fatigue;
 }

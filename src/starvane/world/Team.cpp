@@ -6,8 +6,9 @@
 namespace ozm::starvane {
 namespace {
 
-constexpr float kComposureOfAnyCaptain = 0.2f;
-constexpr float kComposureOfLeaders = 0.5f;
+// A captain's voice counts as that of so many players, and having one at all steadies the side a little.
+constexpr float kCaptainsVoice = 3;
+constexpr float kHoldOfAnyCaptain = 0.1f;
 
 /// The first starter on the keeper's row; slot 0 if nobody is.
 int findKeeper(const OZM_TACTICS& tactics) {
@@ -38,15 +39,17 @@ void Team::field(int teamIndex, const Side& side, float matchLevel) {
 void Team::setTactics(const OZM_TACTICS& tactics) {
     roles = tactics.kSetPiece;
     keeperSlot = findKeeper(tactics);
-    composure = 0;
+    const Player* captain = nullptr;
     for (Player& player : players) {
         player.orders = readOrders(tactics, player.slot);
         player.isKeeper = player.slot == keeperSlot;
-        if (roles.iCaptain != 0 && player.card.licence == roles.iCaptain) {
-            composure = kComposureOfAnyCaptain + player.skill(Tec_Leadership);
-        }
+        if (roles.iCaptain != 0 && player.card.licence == roles.iCaptain) captain = &player;
     }
-    composure += kComposureOfLeaders * meanSkill(Tec_Leadership);
+    composure = meanSkill(Tec_Leadership);
+    if (captain != nullptr) {
+        const float voice = (kStarters - 1) * composure + kCaptainsVoice * captain->skill(Tec_Leadership);
+        composure = std::min(1.0f, kHoldOfAnyCaptain + voice / (kStarters - 1 + kCaptainsVoice));
+    }
 }
 
 void Team::swapCards(int slot, int otherSlot) {

@@ -37,7 +37,7 @@ struct Team {
     std::array<Card, kSquadSize - kStarters> bench;
     STRUCT_SET_PIECE roles;
     int keeperSlot = 0;
-    float composure = 0;  ///< the captain's hold on the side, as a skill
+    float composure = 0;  ///< how well its leaders, and most its captain, keep it in shape, as a skill
     Player* lastToTouch = nullptr;
     Tally tally;
 
