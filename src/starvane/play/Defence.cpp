@@ -28,7 +28,7 @@ constexpr float kDriftInterval = 1.5f;
 // up through.
 constexpr float kSenseOfPosition = 1.3f;
 constexpr float kLeadersHold = 1.0f;
-constexpr float kKeepersCalls = 0.8f;
+constexpr float kKeepersCalls = 1.2f;
 constexpr float kJockeyGap = 1.6f;
 constexpr float kPressPace = 0.72f;
 constexpr float kAlwaysPressWithin = 36;  // metres from their own goal
@@ -53,7 +53,7 @@ eAIStrategy defenceStrategy(eFmtVertical row) {
 }
 
 /// Now and then a player takes his bearings anew, as well as his sense of position, the side's leaders and,
-/// in the back line, his keeper's calls allow. A back line that is not told misjudges its depth most.
+/// in the back line, his keeper's calls allow.
 void takeBearings(World& world, Player& player) {
     if (world.time < player.nextLookAround) return;
     player.nextLookAround = world.time + kDriftInterval * world.dice.between(0.6f, 1.4f);
@@ -62,7 +62,7 @@ void takeBearings(World& world, Player& player) {
     const float calls = backLine ? team.keeper().slips(GK_Communication, kKeepersCalls) : 1;
     const float drift = kDrift * player.slips(Def_Positioning, kSenseOfPosition) *
                         std::exp(-kLeadersHold * pronounced(team.composure)) * calls;
-    player.roam = {world.dice.error(drift * (backLine ? calls : 1) / 2), world.dice.error(drift)};
+    player.roam = {world.dice.error(drift / 2), world.dice.error(drift)};
 
     // As his legs go, so does his mind: now and then he switches off, and the less he can concentrate the
     // more often.
