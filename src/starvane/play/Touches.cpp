@@ -117,7 +117,7 @@ void trap(World& world, Player& player) {
         ramp(ball.speed(), 4, 16) * (meantForHim ? 1.0f : 6.0f) + ramp(ball.y, 0.3f, 1.2f) * 2;
     const float technique = player.bySkill(Tec_Technique, -0.4f) * player.failings(Tec_Technique, 0.45f);
     const float difficulty = hardness * technique;
-    const float risk = kMiscontrol * difficulty * (1 + world.challengeOn(player) * technique) *
+    const float risk = kMiscontrol * difficulty * (1 + world.challengeOn(player)) *
                        player.bySkill(Tec_Trapping, -0.9f) * player.failings(Tec_Trapping, 0.8f);
     if (world.dice.chance(risk)) {
         ++world.teamOf(player).tally.miscontrols;
