@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -176,6 +177,32 @@ TEST(Match, TheHoldersOfTheRolesTakeTheSetPieces) {
     EXPECT_EQ((takers[{ThrowIn, false}]), std::set{3});
     EXPECT_EQ((takers[{Corners, true}]), std::set{4});
     EXPECT_FALSE((takers[{Corners, false}].empty() || takers[{Corners, false}].contains(0)));
+}
+
+/// The rivals of the keeper who stand in his third of the pitch as he takes a goal kick, on the mean.
+double rivalsPressingGoalKicks() {
+    int rivals = 0;
+    int kicks = 0;
+    for (std::uint64_t seed = 0; seed < 10; ++seed) {
+        Match match(Sides{makeSide(), makeSide()}, seed);
+        playOut(match, [&](const sGameState& before, const sGameState& now) {
+            const Player* keeper = match.world().flight.sender;
+            const bool goalKick = before.ePlayMode >= ShortGoalKick && before.ePlayMode <= LongGoalKick;
+            if (!goalKick || now.ePlayMode != PlayIng || !keeper || !keeper->isKeeper) return;
+            ++kicks;
+            const World& world = match.world();
+            const Team& own = world.teamOf(*keeper);
+            rivals += static_cast<int>(std::ranges::count_if(
+                world.rivalsOf(*keeper).players,
+                [&](const Player& rival) { return own.view(rival.pos).x < -kFinalThird; }));
+        });
+    }
+    return 1.0 * rivals / std::max(kicks, 1);
+}
+
+// The forwards and the wide midfielders press a goal kick, so that a short ball is seldom free.
+TEST(Match, AGoalKickIsPressed) {
+    EXPECT_GT(rivalsPressingGoalKicks(), 3.5);
 }
 
 /// Whether some match goes otherwise between `changed`. Its tactics are only given once the match is on.

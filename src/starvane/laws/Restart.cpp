@@ -45,10 +45,12 @@ Kick kickOff(World& world, Player& taker) {
     return {KickKind::Pass, mate.pos, kSpeed, 0, &mate};
 }
 
-/// A keeper throws as far as his kicking and throwing allow.
+/// A keeper throws as far as his kicking and throwing allow: a good one out to a man in space, a poor one
+/// hardly past the nearest.
 Kick throwOrPunt(World& world, Player& keeper) {
+    constexpr float kThrowersArm = 0.8f;
     const Choice punt = bestPass(world, keeper, Offside::Applies);
-    const float range = kKeepersThrowRange * keeper.bySkill(GK_GoalKick, 0.5f);
+    const float range = kKeepersThrowRange * keeper.bySkill(GK_GoalKick, kThrowersArm);
     const Choice thrown = bestLob(world, keeper, range, Offside::Applies);
     return punt.kick.lofted() && punt.worth > thrown.worth ? punt.kick : thrown.kick;
 }

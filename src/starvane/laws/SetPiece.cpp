@@ -95,7 +95,7 @@ private:
         if (player.isKeeper)
             return keeperPlace(m_kind == Kind::KickOff ? Vec{-kFinalThird, 0} : m_ball * -1, player) * -1;
         const Vec inShape = Shape::defending(focus() * -1).placeOf(player.orders) * -1;
-        if (m_kind == Kind::GoalKick && player.orders.row == eFmtVertical::FW) return inFrontOfNextOutlet();
+        if (m_kind == Kind::GoalKick && pressesGoalKick(player.orders)) return inFrontOfNextOutlet();
         if (m_kind == Kind::KickOff) return kickOffPlace(player.orders) * -1;
         if (m_kind == Kind::Penalty) return vacant(outsideTheBox(inShape));
         if (m_kind == Kind::Corner) return placeFor(player.orders.cornerDefence, inShape);
@@ -212,8 +212,14 @@ private:
         return place + towards(place, kTheirGoal) * kTouchTight;
     }
 
-    /// At a goal kick a forward stands in the way of the nearest team-mate of the keeper whom nobody blocks
-    /// yet, so that a short ball is not always free and the keeper's kicking counts.
+    /// At a goal kick the forwards, the attacking midfielders and the wide midfielders press high.
+    static bool pressesGoalKick(const Orders& orders) {
+        return orders.row <= eFmtVertical::AM || (orders.row == eFmtVertical::MF && orders.onWing);
+    }
+
+    /// At a goal kick each player who presses stands in the way of the nearest team-mate of the keeper whom
+    /// nobody blocks yet, so that a short ball is seldom free and only a keeper who kicks far and true finds
+    /// a man beyond them.
     Vec inFrontOfNextOutlet() {
         constexpr float kInTheWay = 2;
         const auto range = [this](const Player& player) {
