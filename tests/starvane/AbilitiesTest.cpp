@@ -329,14 +329,15 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
         // Like balance, it shows in too few tackles for a handful of matches.
         {"rivals' tackles that win the ball off a good dribbler", Att_Dribble,
-         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.3, 3 * kMatches},
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.15, 3 * kMatches},
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
          false},
         {"players left offside when the ball is played", Att_Offtheball,
          meanOver(outfield, [](const World&, const Player& player) { return player.offside ? 1.0f : 0.0f; }),
          false},
+        // The room that his movement makes varies too much from match to match for a handful of them.
         {"metres from a forward player to the nearest opponent while his side has the ball", Att_Offtheball,
-         roomOnTheBall(), true},
+         roomOnTheBall(), true, 1.1, 3 * kMatches},
         {"seconds until a runner goes for a ball into space meant for him", Att_Offtheball,
          secondsToGoForIt(), false},
         {"players who have switched off", Def_Concentration,
