@@ -47,12 +47,13 @@ ARCADE_TEAM_AIMS = {
     # the widest, so those stages take the teams that lose most narrowly. The stages 31 to 40 stay above the last
     # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins; since the
     # teams nearest to two aims at once were measured luckier than they play, the last ten aim a little below the
-    # week's club's figure. The second step begins the climb of a week's club at about even, and ends it at
-    # about one win in three.
+    # week's club's figure and a little above the starter decks'. The second step begins the climb of a week's
+    # club at about even, and ends it at about one win in three; its teams too play a little easier than they
+    # were measured, so it aims lower.
     0: [(0, {"Decks": (88, 78), "Margin": (2.2, 2)}), (5, {"Decks": (74, 60), "Margin": (1.6, 1.6)}),
         (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
-        (30, {"Decks": (48, 42)}), (40, {"Decks": (40, 34), "Week": (64, 60)})],
-    1: [(0, {"Week": (56, 34)})],
+        (30, {"Decks": (48, 42)}), (40, {"Decks": (44, 38), "Week": (64, 60)})],
+    1: [(0, {"Week": (50, 30)})],
 }
 MARGIN_WEIGHT = 45
 # The level from which each grade after the first is drawn, as the game's generator reads it.

@@ -22,12 +22,13 @@ import tsv
 # What is measured: (tab, level, teams, the starter decks' matches against each, the week's club's). Below level 50
 # a team is as strong at every level of its grade, so one level of each grade serves the whole grade. The last
 # stages of the first step want teams that a week's club finds much harder than the starter decks' share of wins
-# says, and few are, so many grade-A teams are measured.
+# says, and few are, so many grade-A teams are measured; so are they for the last stages of the second step, which
+# want the teams that a week's club finds hardest of all.
 GROUPS = [
     (0, 9, 20, 150, 0),
     (0, 28, 60, 150, 0),
     (0, 48, 200, 150, 150),
-    (1, 49, 100, 0, 150),
+    (1, 49, 200, 0, 150),
 ]
 HEADER = """\
 // How the clubs fared against each team that an arcade stage can bring, as bench-balance measured them:
