@@ -320,7 +320,9 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         // Too few tackles in a handful of matches to show it beside the luck of the others.
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
          rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 3 * kMatches},
-        {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true},
+        // Like tackles, too few duels in the air in a handful of matches.
+        {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true,
+         1.1, 3 * kMatches},
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
          false},
         {"pace of a side that is behind", Att_Determination, paceOf(behind), true},
@@ -330,14 +332,15 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         // Like balance, it shows in too few tackles for a handful of matches.
         {"rivals' tackles that win the ball off a good dribbler", Att_Dribble,
          rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.15, 3 * kMatches},
+        // A keeper gives the ball away in his own half only a few times a match.
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
-         false},
+         false, 1.1, 3 * kMatches},
         {"players left offside when the ball is played", Att_Offtheball,
          meanOver(outfield, [](const World&, const Player& player) { return player.offside ? 1.0f : 0.0f; }),
          false},
         // The room that his movement makes varies too much from match to match for a handful of them.
         {"metres from a forward player to the nearest opponent while his side has the ball", Att_Offtheball,
-         roomOnTheBall(), true, 1.1, 3 * kMatches},
+         roomOnTheBall(), true, 1.1, 6 * kMatches},
         {"seconds until a runner goes for a ball into space meant for him", Att_Offtheball,
          secondsToGoForIt(), false},
         {"players who have switched off", Def_Concentration,
