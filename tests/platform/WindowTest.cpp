@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <future>
+#include <thread>
 
 #include "platform/base/Resources.hpp"
 #include "platform/base/Utils.hpp"
@@ -31,7 +34,20 @@ public:
 
     ~VirtualDisplay() {
         kill(m_process, SIGTERM);
-        pclose(m_server);
+        // A server that is resetting as its last client leaves may let the signal pass unheeded, and would
+        // then hold the test up for ever: it gets a few seconds, then is killed.
+        constexpr auto kGrace = std::chrono::seconds(5);
+        constexpr auto kPoll = std::chrono::milliseconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + kGrace;
+        while (waitpid(m_process, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(m_process, SIGKILL);
+                waitpid(m_process, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        pclose(m_server);  // the server is reaped already; this closes the pipe
         std::filesystem::remove_all(m_folder);
     }
 
