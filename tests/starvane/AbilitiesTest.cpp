@@ -51,6 +51,23 @@ void addMeans(Sums& means, const Sums& sums, const Sums& counts) {
     for (std::size_t side = 0; side < kTeams; ++side) means[side] += sums[side] / std::max(1.0, counts[side]);
 }
 
+/// Adds to each side's sum and count what it sees of the world after a step.
+using Count = std::function<void(const World&, Sums& sums, Sums& counts)>;
+
+/// Each side's sum over its count in each match, as `count` gathers them step by step.
+Look matchMeans(Count count) {
+    struct Seen {
+        Sums sums{};
+        Sums counts{};
+    };
+    return [count = std::move(count), seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+        count(world, seen.sums, seen.counts);
+        if (!over) return;
+        addMeans(means, seen.sums, seen.counts);
+        seen = Seen{};
+    };
+}
+
 /// One part of the tally of each side, as a share of another, over whole matches.
 Look shareOf(int Tally::*part, int Tally::*whole) {
     return [part, whole](const World& world, bool over, Sums& shares) {
@@ -84,11 +101,7 @@ Look rivalsShareOf(int Tally::*part, int Tally::*whole) {
 /// match in which the side has any such players: a side that has them less often is not thereby found to
 /// have less of it.
 Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, const Player&)) {
-    struct Seen {
-        Sums sums{};
-        Sums steps{};
-    };
-    return [counts, measure, seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+    return matchMeans([counts, measure](const World& world, Sums& sums, Sums& steps) {
         for (const Team& team : world.teams) {
             float sum = 0;
             int players = 0;
@@ -99,13 +112,10 @@ Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, cons
             }
             if (players == 0) continue;
             const auto side = static_cast<std::size_t>(team.index);
-            seen.sums[side] += sum / static_cast<float>(players);
-            ++seen.steps[side];
+            sums[side] += sum / static_cast<float>(players);
+            ++steps[side];
         }
-        if (!over) return;
-        addMeans(means, seen.sums, seen.steps);
-        seen = Seen{};
-    };
+    });
 }
 
 bool outfield(const Player& player) {
@@ -139,22 +149,15 @@ Look shotSpeed() {
 
 /// How far ahead of a running carrier the ball is, on the mean, over whole matches.
 Look dribblersReach() {
-    struct Seen {
-        Sums metres{};
-        Sums steps{};
-    };
-    return [seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+    return matchMeans([](const World& world, Sums& metres, Sums& steps) {
         constexpr float kRunning = 4;
         const Player* carrier = world.carrier;
         if (carrier && world.grip == Grip::Feet && length(carrier->vel) > kRunning) {
             const auto team = static_cast<std::size_t>(carrier->team);
-            seen.metres[team] += distance(carrier->pos, world.ball.pos);
-            ++seen.steps[team];
+            metres[team] += distance(carrier->pos, world.ball.pos);
+            ++steps[team];
         }
-        if (!over) return;
-        addMeans(means, seen.metres, seen.steps);
-        seen = Seen{};
-    };
+    });
 }
 
 /// The share of each side's keeper's kicks and throws that a rival is first to in the keeper's own half, over
@@ -193,21 +196,14 @@ Look keepersBallsLost() {
 /// How much room the forward players of the side on the ball have about them, on the mean, over whole
 /// matches.
 Look roomOnTheBall() {
-    struct Seen {
-        Sums metres{};
-        Sums players{};
-    };
-    return [seen = Seen{}](const World& world, bool over, Sums& means) mutable {
+    return matchMeans([](const World& world, Sums& metres, Sums& players) {
         const auto team = static_cast<std::size_t>(world.possession);
         for (const Player& player : world.team(world.possession).players) {
             if (player.isKeeper || &player == world.carrier || player.orders.station.advance < 0.5f) continue;
-            seen.metres[team] += world.rivalsOf(player).gapAt(player.pos);
-            ++seen.players[team];
+            metres[team] += world.rivalsOf(player).gapAt(player.pos);
+            ++players[team];
         }
-        if (!over) return;
-        addMeans(means, seen.metres, seen.players);
-        seen = Seen{};
-    };
+    });
 }
 
 /// The seconds from a ball into space being played until the man whom it was meant for goes for it, on the
