@@ -70,14 +70,8 @@ void findSpace(World& world, Player& player, Vec place, float line) {
 Vec driftIntoShadow(const World& world, const Player& player, Vec target) {
     const float drawn = 1 - 1 / player.failings(Att_Offtheball, kDrawnToMarkers);
     if (drawn == 0) return target;
-    const Player* marker = nullptr;
-    for (const Player& rival : world.rivalsOf(player).players) {
-        const bool nearer =
-            !marker || squaredDistance(rival.pos, target) < squaredDistance(marker->pos, target);
-        if (!rival.isKeeper && nearer) marker = &rival;
-    }
-    if (!marker) return target;
-    const Vec shadow = marker->pos + towards(world.ball.pos, marker->pos) * kShadowDepth;
+    const Player& marker = world.rivalsOf(player).nearestTo(target);
+    const Vec shadow = marker.pos + towards(world.ball.pos, marker.pos) * kShadowDepth;
     return mix(target, shadow, drawn);
 }
 

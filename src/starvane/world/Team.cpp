@@ -79,6 +79,10 @@ Player& Team::nearestTo(Vec point) {
     return best([point](const Player& player) { return -squaredDistance(player.pos, point); });
 }
 
+const Player& Team::nearestTo(Vec point) const {
+    return best([point](const Player& player) { return -squaredDistance(player.pos, point); });
+}
+
 float Team::gapAt(Vec point) const {
     float least = square(kPitchLength);
     for (const Player& player : players) {

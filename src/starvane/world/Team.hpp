@@ -57,9 +57,28 @@ struct Team {
     /// The outfield player for whom `merit` is highest.
     template <typename Merit>
     Player& best(Merit merit) {
-        Player* found = nullptr;
+        return bestOf(*this, merit);
+    }
+    template <typename Merit>
+    const Player& best(Merit merit) const {
+        return bestOf(*this, merit);
+    }
+
+    /// The mean of an ability over the outfield players, as a skill.
+    float meanSkill(eAbilType ability) const;
+
+    Player& nearestTo(Vec point);
+    const Player& nearestTo(Vec point) const;
+    /// The distance from a point to the nearest outfield player.
+    float gapAt(Vec point) const;
+
+private:
+    /// One search for both forms of `best`, so that a const side finds its man the same way.
+    template <typename Self, typename Merit>
+    static auto& bestOf(Self& team, Merit merit) {
+        decltype(&team.players[0]) found = nullptr;
         float most = 0;
-        for (Player& player : players) {
+        for (auto& player : team.players) {
             if (player.isKeeper) continue;
             const float value = merit(player);
             // Which of them is best follows no pattern, so the choice is made without a branch.
@@ -69,13 +88,6 @@ struct Team {
         }
         return *found;
     }
-
-    /// The mean of an ability over the outfield players, as a skill.
-    float meanSkill(eAbilType ability) const;
-
-    Player& nearestTo(Vec point);
-    /// The distance from a point to the nearest outfield player.
-    float gapAt(Vec point) const;
 };
 
 }  // namespace ozm::starvane
