@@ -21,10 +21,11 @@ constexpr float kWeightError = 0.9f;  // of the ball's speed, for each radian
 constexpr float kShotLiftError = 0.7f;
 constexpr float kHardestKick = 36;
 
-/// A header goes where his heading sends it; from close in the finisher's eye counts, from further out the
-/// shooter's technique, and a foot that is far below the match at it misses by ever more.
+/// From close in the finisher's eye counts, from further out the shooter's technique, and a foot that is far
+/// below the match at it misses by ever more. A header goes where his heading sends it, which its contact
+/// already tells.
 float shotAccuracy(const World& world, const Player& player, Contact contact) {
-    if (contact == Contact::Head) return player.bySkill(Tec_Heading, -0.35f);
+    if (contact == Contact::Head) return 1;
     if (inTheirBox(world.seenPos(player)))
         return player.bySkill(Att_Finish, -0.2f) * player.failings(Att_Finish, 0.45f);
     return player.bySkill(Att_Shoot, -0.3f) * player.failings(Att_Shoot, 0.5f);
@@ -49,7 +50,7 @@ float errorOfKind(const World& world, const Player& player, const Kick& kick, Co
 float errorOfContact(const Player& player, Contact contact) {
     switch (contact) {
         case Contact::FirstTime: return 1.25f * player.bySkill(Tec_Technique, -0.3f);
-        case Contact::Head: return 1.75f * player.bySkill(Tec_Heading, -0.3f);
+        case Contact::Head: return 1.75f * player.bySkill(Tec_Heading, -0.65f);
         case Contact::DeadBall: return 0.7f * player.bySkill(Tec_Technique, -0.2f);
         default: return 1;
     }
