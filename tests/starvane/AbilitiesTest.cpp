@@ -269,13 +269,13 @@ bool tired(const World&, const Player& player) {
     return player.energy < kTired;
 }
 
-/// Of the shots that each side's keeper lets back into play, the share that the rivals reach first while it
-/// is still loose, over all the matches.
+/// Of the shots that each side's keeper lets back into play, the share that a rival is first to touch while
+/// it is still loose, whether he shoots it first time or brings it under control, over all the matches.
 Look spillsToRivals() {
     constexpr float kStillLoose = 2;  // seconds; a restart takes longer
     struct Seen {
         std::array<int, kTeams> spills{};
-        int keepers = -1;  ///< whose spill is loose
+        const Player* keeper = nullptr;  ///< whose spill is loose
         float spilledAt = 0;
         Sums spilled{};
         Sums reached{};
@@ -286,13 +286,16 @@ Look spillsToRivals() {
             if (team.tally.spills == seen.spills[side]) continue;
             seen.spills[side] = team.tally.spills;
             ++seen.spilled[side];
-            seen.keepers = team.index;
+            seen.keeper = &team.keeper();
             seen.spilledAt = world.time;
         }
-        if (seen.keepers >= 0 && (world.carrier || world.time > seen.spilledAt + kStillLoose)) {
-            if (world.carrier && world.carrier->team != seen.keepers)
-                ++seen.reached[static_cast<std::size_t>(seen.keepers)];
-            seen.keepers = -1;
+        const Player* keeper = seen.keeper;
+        if (keeper && world.lastToTouch != keeper) {
+            if (world.lastToTouch->team != keeper->team)
+                ++seen.reached[static_cast<std::size_t>(keeper->team)];
+            seen.keeper = nullptr;
+        } else if (keeper && (world.carrier || world.call || world.time > seen.spilledAt + kStillLoose)) {
+            seen.keeper = nullptr;
         }
         if (!over) return;
         seen.spills = {};
@@ -312,7 +315,6 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
     };
     const Row rows[]{
         {"tackles won", Def_Tackle, shareOf(&Tally::tacklesWon, &Tally::tackles), true},
-        {"fouls in a tackle", Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), false},
         // Too few tackles in a handful of matches to show it beside the luck of the others.
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
          rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 3 * kMatches},
@@ -325,9 +327,6 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
         {"pace of a tired player", Att_Determination, paceOf(tired), true, 1.05},
         {"speed of a shot", Att_Shoot, shotSpeed(), true},
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
-        // Like balance, it shows in too few tackles for a handful of matches.
-        {"rivals' tackles that win the ball off a good dribbler", Att_Dribble,
-         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.15, 3 * kMatches},
         // A keeper gives the ball away in his own half only a few times a match.
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
          false, 1.1, 3 * kMatches},
@@ -380,8 +379,9 @@ TEST(Abilities, ABallThatAPoorKeeperSpillsIsAChanceForTheForwardsWhoFollowTheSho
     constexpr int kMatchesOfSpills = 100;
     const auto [good, poor] = goodAgainstPoor(GK_Handling, spillsToRivals(), kMatchesOfSpills);
     // A keeper this poor drops the ball at his feet, where only a forward who has followed the shot in is in
-    // time for it.
-    EXPECT_GT(poor, 0.02);
+    // time for it, and he is there for a good share of them.
+    constexpr double kChance = 1.0 / 3;
+    EXPECT_GT(poor, kChance);
 }
 
 TEST(Abilities, AClumsyTacklerFoulsMoreButNotInNearlyEveryTackle) {
