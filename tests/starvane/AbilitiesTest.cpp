@@ -12,8 +12,9 @@ using Sides = std::array<Side, kTeams>;
 
 constexpr float kClientStep = 0.024f;
 constexpr int kMatches = 8;
-// The rows are seeded matches, whose luck changes with every change to the engine's play; these are seeds on
-// which each row shows its ability as the engine's table does over a thousand matches.
+// The rows are seeded matches, whose luck changes with every change to the engine's play. Each row watches
+// enough of them, for a measure large enough beside their luck, to show its ability from whichever seed they
+// start.
 constexpr std::uint64_t kFirstSeed = 160;
 
 /// A side with one ability at `level`: for the keeper alone if it is a keeper's, otherwise for the eleven.
@@ -79,6 +80,21 @@ Look shareOf(int Tally::*part, int Tally::*whole) {
     };
 }
 
+/// One part of the tally of each side as a share of another, both summed over all the matches, so that a
+/// match with few of them counts only for those few.
+Look pooledShareOf(int Tally::*part, int Tally::*whole) {
+    return
+        [part, whole, parts = Sums{}, wholes = Sums{}](const World& world, bool over, Sums& shares) mutable {
+            if (!over) return;
+            for (const Team& team : world.teams) {
+                const auto side = static_cast<std::size_t>(team.index);
+                parts[side] += team.tally.*part;
+                wholes[side] += team.tally.*whole;
+                shares[side] = parts[side] / std::max(1.0, wholes[side]);
+            }
+        };
+}
+
 /// One part of the tally of each side, over whole matches.
 Look countOf(int Tally::*part) {
     return [part](const World& world, bool over, Sums& counts) {
@@ -100,13 +116,13 @@ Look rivalsShareOf(int Tally::*part, int Tally::*whole) {
 /// The mean of what `measure` finds of those players of each side whom `counts`, over the steps of a whole
 /// match in which the side has any such players: a side that has them less often is not thereby found to
 /// have less of it.
-Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, const Player&)) {
+Look meanOver(bool (*counts)(const World&, const Player&), float (*measure)(const World&, const Player&)) {
     return matchMeans([counts, measure](const World& world, Sums& sums, Sums& steps) {
         for (const Team& team : world.teams) {
             float sum = 0;
             int players = 0;
             for (const Player& player : team.players) {
-                if (!counts(player)) continue;
+                if (!counts(world, player)) continue;
                 sum += measure(world, player);
                 ++players;
             }
@@ -118,7 +134,7 @@ Look meanOver(bool (*counts)(const Player&), float (*measure)(const World&, cons
     });
 }
 
-bool outfield(const Player& player) {
+bool outfield(const World&, const Player& player) {
     return !player.isKeeper;
 }
 
@@ -193,13 +209,16 @@ Look keepersBallsLost() {
     };
 }
 
-/// How much room the forward players of the side on the ball have about them, on the mean, over whole
-/// matches.
+/// How much room the forward players of a side have about them while a team-mate has the ball at his feet,
+/// on the mean, over whole matches: a loose ball or one in flight draws everyone to it, whatever their
+/// movement.
 Look roomOnTheBall() {
     return matchMeans([](const World& world, Sums& metres, Sums& players) {
-        const auto team = static_cast<std::size_t>(world.possession);
-        for (const Player& player : world.team(world.possession).players) {
-            if (player.isKeeper || &player == world.carrier || player.orders.station.advance < 0.5f) continue;
+        const Player* carrier = world.carrier;
+        if (!carrier || world.grip != Grip::Feet) return;
+        const auto team = static_cast<std::size_t>(carrier->team);
+        for (const Player& player : world.team(carrier->team).players) {
+            if (player.isKeeper || &player == carrier || player.orders.station.advance < 0.5f) continue;
             metres[team] += world.rivalsOf(player).gapAt(player.pos);
             ++players[team];
         }
@@ -260,6 +279,13 @@ Look paceOf(bool (*counts)(const World&, const Player&)) {
     };
 }
 
+/// A marker in the last thirty metres before his own goal, where a man left room turns and shoots.
+bool markingNearGoal(const World& world, const Player& player) {
+    constexpr float kNearGoal = 30;
+    return player.intent.strategy == eAIStrategy::MarkPlayer &&
+           distance(world.teamOf(player).view(player.pos), kOwnGoal) < kNearGoal;
+}
+
 bool behind(const World& world, const Player& player) {
     return world.teamOf(player).tally.goals < world.rivalsOf(player).tally.goals;
 }
@@ -298,7 +324,9 @@ Look spillsToRivals() {
             seen.keeper = nullptr;
         }
         if (!over) return;
+        // The next match's players are others, and their tallies start again.
         seen.spills = {};
+        seen.keeper = nullptr;
         for (std::size_t side = 0; side < kTeams; ++side)
             shares[side] = seen.reached[side] / std::max(1.0, seen.spilled[side]);
     };
@@ -334,26 +362,27 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
          meanOver(outfield, [](const World&, const Player& player) { return player.offside ? 1.0f : 0.0f; }),
          false},
         // The room that his movement makes varies too much from match to match for a handful of them.
-        {"metres from a forward player to the nearest opponent while his side has the ball", Att_Offtheball,
-         roomOnTheBall(), true, 1.1, 6 * kMatches},
+        {"metres from a forward player to the nearest opponent while a team-mate has the ball at his feet",
+         Att_Offtheball, roomOnTheBall(), true, 1.1, 6 * kMatches},
         {"seconds until a runner goes for a ball into space meant for him", Att_Offtheball,
          secondsToGoForIt(), false},
         {"players who have switched off", Def_Concentration,
          meanOver(outfield, [](const World& world,
                                const Player& player) { return player.lapsed(world.time) ? 1.0f : 0.0f; }),
          false},
-        {"metres from a marker to the nearest man", Def_Marking,
-         meanOver([](const Player& player) { return player.intent.strategy == eAIStrategy::MarkPlayer; },
+        {"metres from a marker near his goal to the nearest man", Def_Marking,
+         meanOver(markingNearGoal,
                   [](const World& world, const Player& player) {
                       return world.rivalsOf(player).gapAt(player.pos);
                   }),
-         false, 1.03},
+         false},
         {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false,
          1.6},
         {"metres by which a player of a well-led side misjudges his place", Tec_Leadership,
          meanOver(outfield, strayed), false},
         {"metres by which the back line misjudges its place, with the keeper's calls", GK_Communication,
-         meanOver([](const Player& player) { return player.orders.row == eFmtVertical::DF; }, strayed),
+         meanOver([](const World&, const Player& player) { return player.orders.row == eFmtVertical::DF; },
+                  strayed),
          false},
     };
     for (const Row& row : rows) {
@@ -385,10 +414,12 @@ TEST(Abilities, ABallThatAPoorKeeperSpillsIsAChanceForTheForwardsWhoFollowTheSho
 }
 
 TEST(Abilities, AClumsyTacklerFoulsMoreButNotInNearlyEveryTackle) {
-    constexpr int kMatchesOfTackles = 40;
+    // A side goes into a tackle only eight times or so a match: a thousand tackles take over a hundred.
+    constexpr int kMatchesOfTackles = 120;
     const auto [good, poor] =
-        goodAgainstPoor(Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), kMatchesOfTackles);
-    EXPECT_LT(poor / kMatchesOfTackles, 0.65);
+        goodAgainstPoor(Def_Tackle, pooledShareOf(&Tally::fouls, &Tally::tackles), kMatchesOfTackles);
+    EXPECT_GT(poor, 1.5 * good);
+    EXPECT_LT(poor, 0.65);
 }
 
 }  // namespace
