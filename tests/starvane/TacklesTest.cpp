@@ -12,8 +12,14 @@ struct Outcomes {
     double fouls = 0;  ///< the share that gave away a foul
 };
 
-/// The tackles of a man of this tackling on a carrier of this dribbling, everything else ordinary.
-Outcomes tackles(float dribbling, float tackling) {
+/// Where the tackler stands for a challenge that is well within his reach of the ball, and for one at the
+/// edge of it, in metres from the ball.
+constexpr float kWellWithin = 1;
+constexpr float kAtTheEdge = 1.5f;
+
+/// The tackles of a man of this tackling on a carrier of this dribbling and balance from `gap` metres in
+/// front of the ball, everything else ordinary.
+Outcomes tackles(float dribbling, float tackling, float balance = 0, float gap = kWellWithin) {
     constexpr int kTackles = 2000;
     constexpr std::uint64_t kSeed = 5;
     std::array<Side, kTeams> sides{makeSide(), makeSide()};
@@ -27,6 +33,7 @@ Outcomes tackles(float dribbling, float tackling) {
     Player& tackler = world.team(1).players[1];
     carrier.card.skills[static_cast<std::size_t>(Att_Dribble)] = dribbling;
     tackler.card.skills[static_cast<std::size_t>(Def_Tackle)] = tackling;
+    carrier.card.skills[static_cast<std::size_t>(Phy_Balance)] = balance;
 
     for (int tackle = 0; tackle < kTackles; ++tackle) {
         world.call.reset();
@@ -37,7 +44,7 @@ Outcomes tackles(float dribbling, float tackling) {
         carrier.action = {};
         world.carrier = &carrier;
         world.grip = Grip::Feet;
-        tackler.pos = {kKickReach + 1, 0};
+        tackler.pos = {kKickReach + gap, 0};
         tackler.action = {.type = eAnimStateType::TACKLE, .param1 = tackler.bearing(world.ball.pos)};
         tackler.action.unsettled = true;
         playTackles(world);
@@ -64,6 +71,21 @@ TEST(Tackles, AClumsyTacklerFoulsMoreOftenThanACleanOne) {
     const Outcomes clumsy = tackles(0, kPoor);
     EXPECT_GT(clumsy.fouls, 1.5 * clean.fouls);
     EXPECT_GT(clean.won, clumsy.won);
+}
+
+// Balance tells in the duel itself: a well-balanced carrier is as easy to get a foot to, even from the edge
+// of the tackler's reach, so the tackler fouls him as often, but holds off more of the tackles that reach
+// him.
+TEST(Tackles, AWellBalancedCarrierHoldsOffTheTacklesThatReachHimWithoutBeingHarderToReach) {
+    constexpr float kBalanced = 0.6f;  // a player at 130 in a match of 80
+    for (const float gap : {kWellWithin, kAtTheEdge}) {
+        SCOPED_TRACE(gap);
+        const Outcomes ordinary = tackles(0, 0, 0, gap);
+        const Outcomes balanced = tackles(0, 0, kBalanced, gap);
+        EXPECT_GT(balanced.fouls, 0.85 * ordinary.fouls);
+        EXPECT_LT(balanced.fouls, 1.15 * ordinary.fouls);
+        EXPECT_LT(balanced.won / (1 - balanced.fouls), 0.9 * ordinary.won / (1 - ordinary.fouls));
+    }
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ constexpr float kMostFouls = 2;  // times an ordinary tackler's, however clumsy 
 constexpr float kLateTackleFoul = 0.12f;
 constexpr float kKeepsTheBall = 0.5f;
 constexpr float kRecovery = 0.8f;
-constexpr float kSteadiness = 1;    // how much sooner a well-balanced carrier is up again after a tackle
-constexpr float kShielding = 0.8f;  // how much nearer a tackler must come to a carrier who shields the ball
+constexpr float kSteadiness = 1;  // how much sooner a well-balanced carrier is up again after a tackle
 
 bool isSliding(const Player& player) {
     return player.action.param2 > 0;
@@ -55,7 +54,7 @@ void considerTackle(World& world, Player& player, const Player& carrier) {
 float winChance(const Player& tackler, const Player& carrier) {
     // Beating a man is the dribbler's craft: it counts three times as much as his turning.
     constexpr float kDribblersTrick = 3;
-    constexpr float kHoldsOff = 0.7f;
+    constexpr float kHoldsOff = 1.2f;
     constexpr float kBarges = 0.25f;
     const float attack = (kDribblersTrick * carrier.skill(Att_Dribble) + carrier.skill(Phy_Agility)) / 5 +
                          kHoldsOff * pronounced(carrier.skill(Phy_Balance));
@@ -107,9 +106,8 @@ void settleTackle(World& world, Player& tackler) {
     }
 
     ++world.teamOf(tackler).tally.tackles;
-    // A carrier with balance holds the ball away from the challenge.
-    const bool reaches =
-        distance(tackler.pos, world.ball.pos) < kLegReach * carrier->byGift(Phy_Balance, -kShielding);
+    // The carrier's balance tells in the duel for a ball that the tackler reaches, not in the reach itself.
+    const bool reaches = distance(tackler.pos, world.ball.pos) < kLegReach;
     const bool fromBehind = dot(carrier->facing, tackler.pos - carrier->pos) < 0;
     if (reaches && world.dice.chance(foulChance(world, tackler, fromBehind))) {
         const bool barges = fromBehind && !isSliding(tackler);
