@@ -69,20 +69,9 @@ Look matchMeans(Count count) {
     };
 }
 
-/// One part of the tally of each side, as a share of another, over whole matches.
-Look shareOf(int Tally::*part, int Tally::*whole) {
-    return [part, whole](const World& world, bool over, Sums& shares) {
-        if (!over) return;
-        for (const Team& team : world.teams) {
-            const Tally& tally = team.tally;
-            shares[static_cast<std::size_t>(team.index)] += tally.*part / std::max(1.0, 1.0 * (tally.*whole));
-        }
-    };
-}
-
 /// One part of the tally of each side as a share of another, both summed over all the matches, so that a
 /// match with few of them counts only for those few.
-Look pooledShareOf(int Tally::*part, int Tally::*whole) {
+Look shareOf(int Tally::*part, int Tally::*whole) {
     return
         [part, whole, parts = Sums{}, wholes = Sums{}](const World& world, bool over, Sums& shares) mutable {
             if (!over) return;
@@ -106,10 +95,10 @@ Look countOf(int Tally::*part) {
 /// The same share of the rivals' tally, counted for the side that they play against.
 Look rivalsShareOf(int Tally::*part, int Tally::*whole) {
     return [own = shareOf(part, whole)](const World& world, bool over, Sums& shares) {
+        if (!over) return;
         Sums theirs{};
         own(world, over, theirs);
-        shares[0] += theirs[1];
-        shares[1] += theirs[0];
+        shares = {theirs[1], theirs[0]};
     };
 }
 
@@ -142,7 +131,8 @@ float strayed(const World&, const Player& player) {
     return length(player.roam);
 }
 
-/// The mean speed at which the shots of each side leave the boot, over whole matches.
+/// The mean speed at which the shots of each side leave the boot, over all of them in all the matches: a
+/// header goes only as hard as his heading sends it, and a match of few shots counts only for those few.
 Look shotSpeed() {
     struct Seen {
         float lastKick = -1;
@@ -153,13 +143,17 @@ Look shotSpeed() {
         const Flight& flight = world.flight;
         if (flight.began != seen.lastKick && flight.kick.kind == KickKind::Shot && flight.sender) {
             seen.lastKick = flight.began;
-            const auto team = static_cast<std::size_t>(flight.sender->team);
-            seen.speeds[team] += world.ball.speed();
-            ++seen.shots[team];
+            if (flight.sender->action.type != eAnimStateType::HEADING) {
+                const auto team = static_cast<std::size_t>(flight.sender->team);
+                seen.speeds[team] += world.ball.speed();
+                ++seen.shots[team];
+            }
         }
         if (!over) return;
-        addMeans(means, seen.speeds, seen.shots);
-        seen = Seen{};
+        // The next match's clock starts again.
+        seen.lastKick = -1;
+        for (std::size_t side = 0; side < kTeams; ++side)
+            means[side] = seen.speeds[side] / std::max(1.0, seen.shots[side]);
     };
 }
 
@@ -343,17 +337,20 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
     };
     const Row rows[]{
         {"tackles won", Def_Tackle, shareOf(&Tally::tacklesWon, &Tally::tackles), true},
-        // Too few tackles in a handful of matches to show it beside the luck of the others.
+        // A side goes into a tackle only eight times or so a match, and balance tells only in those that
+        // reach the ball: too few in a handful of matches to show it beside the luck of the others.
         {"rivals' tackles that win the ball off a well-balanced side", Phy_Balance,
-         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 3 * kMatches},
+         rivalsShareOf(&Tally::tacklesWon, &Tally::tackles), false, 1.1, 5 * kMatches},
         // Like tackles, too few duels in the air in a handful of matches.
         {"duels in the air won", Phy_Strength, shareOf(&Tally::aerialDuelsWon, &Tally::aerialDuels), true,
          1.1, 3 * kMatches},
+        // A keeper gets his hands to only two shots or so a match.
         {"shots that slip out of the keeper's hands", GK_Handling, shareOf(&Tally::spills, &Tally::catches),
-         false},
-        {"pace of a side that is behind", Att_Determination, paceOf(behind), true},
+         false, 1.1, 3 * kMatches},
+        // In a handful of matches between equals a side may hardly ever be behind.
+        {"pace of a side that is behind", Att_Determination, paceOf(behind), true, 1.1, 3 * kMatches},
         {"pace of a tired player", Att_Determination, paceOf(tired), true, 1.05},
-        {"speed of a shot", Att_Shoot, shotSpeed(), true},
+        {"speed of a shot struck with the foot", Att_Shoot, shotSpeed(), true},
         {"metres from a dribbler to the ball", Att_Dribble, dribblersReach(), false},
         // A keeper gives the ball away in his own half only a few times a match.
         {"keeper's kicks and throws that a rival wins in his own half", GK_GoalKick, keepersBallsLost(),
@@ -370,12 +367,13 @@ TEST(Abilities, EachShowsInThePlayThatItNames) {
          meanOver(outfield, [](const World& world,
                                const Player& player) { return player.lapsed(world.time) ? 1.0f : 0.0f; }),
          false},
+        // Only near his goal does a poor marker stand well off his man, and play is there only now and then.
         {"metres from a marker near his goal to the nearest man", Def_Marking,
          meanOver(markingNearGoal,
                   [](const World& world, const Player& player) {
                       return world.rivalsOf(player).gapAt(player.pos);
                   }),
-         false},
+         false, 1.1, 2 * kMatches},
         {"metres by which a player misjudges his place", Def_Positioning, meanOver(outfield, strayed), false,
          1.6},
         {"metres by which a player of a well-led side misjudges his place", Tec_Leadership,
@@ -417,7 +415,7 @@ TEST(Abilities, AClumsyTacklerFoulsMoreButNotInNearlyEveryTackle) {
     // A side goes into a tackle only eight times or so a match: a thousand tackles take over a hundred.
     constexpr int kMatchesOfTackles = 120;
     const auto [good, poor] =
-        goodAgainstPoor(Def_Tackle, pooledShareOf(&Tally::fouls, &Tally::tackles), kMatchesOfTackles);
+        goodAgainstPoor(Def_Tackle, shareOf(&Tally::fouls, &Tally::tackles), kMatchesOfTackles);
     EXPECT_GT(poor, 1.5 * good);
     EXPECT_LT(poor, 0.65);
 }
