@@ -77,7 +77,7 @@ TEST(Tackles, AClumsyTacklerFoulsMoreOftenThanACleanOne) {
 // of the tackler's reach, so the tackler fouls him as often, but holds off more of the tackles that reach
 // him.
 TEST(Tackles, AWellBalancedCarrierHoldsOffTheTacklesThatReachHimWithoutBeingHarderToReach) {
-    constexpr float kBalanced = 0.6f;  // a player at 130 in a match of 80
+    constexpr float kBalanced = 0.6f;  // a player some thirty points above the match
     for (const float gap : {kWellWithin, kAtTheEdge}) {
         SCOPED_TRACE(gap);
         const Outcomes ordinary = tackles(0, 0, 0, gap);
