@@ -9,6 +9,7 @@
 //         tools/tables/measure.py measures them all
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <string>
@@ -50,6 +51,8 @@ Contenders contenders(bench::Targets* targets) {
             "{} GP\n",
             day, week.level(), week.strength(), eleven.grade, eleven.level, week.figures().matches.wins,
             week.figures().matches.matches, week.gp());
+        const std::vector<std::string>& bought = week.figures().gpBoughtByDay.back();
+        if (!bought.empty()) fmt::print("      GP bought {}\n", fmt::join(bought, "; "));
     }
     if (targets) print(*targets, weekFigures(week.figures()));
     clubs.developed = week.side();

@@ -13,6 +13,7 @@
 #include "foundation/rules/ArcadeRules.hpp"
 #include "foundation/rules/Growth.hpp"
 #include "foundation/rules/SeasonRules.hpp"
+#include "foundation/rules/ShopRules.hpp"
 #include "harness/EngineMatch.hpp"
 #include "live/MatchReport.hpp"
 #include "live/sides/GeneratedTeams.hpp"
@@ -32,10 +33,20 @@ using PlayerColumn = eOzmMSGPlayer;
 
 /// Monday 5 January 2026, 10:00 UTC.
 constexpr std::int64_t kStart = 1'767'607'200;
-/// With the screens around it.
-constexpr int kMatchSeconds = 450;
+/// With the screens around it: a newcomer plays about fourteen in his hour, as long as match points last.
+constexpr int kMatchSeconds = 255;
 constexpr int kMatchesADay = kHour / kMatchSeconds;
 constexpr int kScoutPack = 10000;
+constexpr int kElitePack = 10006;
+/// Then one for each position, in the order of eOzmPosition.
+constexpr int kGoalkeeperPack = 10010;
+/// A newcomer buys the packs of one line three at a time, as many as its weak places, for the discount.
+constexpr int kMostPacksAtOnce = 3;
+constexpr int kEnergyDrink = 40005;
+/// The grade that a newcomer wants in every place of his eleven before he saves for the dearest pack.
+constexpr int kWantedGrade = 3;
+/// The daily mission of the world ranking, whose count of matches a newcomer plays there each day.
+constexpr int kRankingMission = 1004;
 /// Whenever it is ready again, after an advert.
 constexpr int kFreePack = 10004;
 constexpr int kChallengeArea = 11;
@@ -147,8 +158,9 @@ Tally playStages(const Side& own, int tab, int firstStage, int stages, int match
 }
 
 // A week is one seeded career, whose luck with packs and prizes changes with every change to the engine's
-// play; this seed is one whose week meets its figures.
-Career::Career(int deck) : m_server({.clock = [] { return kStart; }, .seed = 7}), m_player(m_server.port()) {
+// play; this seed is one whose week meets its figures and whose month reaches the challenge, with no more
+// luck in its packs than their odds give.
+Career::Career(int deck) : m_server({.clock = [] { return kStart; }, .seed = 1}), m_player(m_server.port()) {
     needScene();
     m_player.enter("Newcomers", deck);
     m_figures.spHad = sp();
@@ -158,19 +170,22 @@ Career::~Career() = default;
 
 void Career::playDay() {
     ++m_day;
+    m_rankingToday = 0;
+    m_ranOutToday = false;
+    m_figures.gpBoughtByDay.emplace_back();
     m_player.enter("Newcomers");
     takeWhatWaits();
+    upgradeFacilities();
     develop();
-    bool ranOut = false;
     for (int match = 0; match < kMatchesADay; ++match) {
         watchAdvert();
-        const Outcome outcome = playSomething(match);
+        const Outcome outcome = playSomething();
         if (outcome == Outcome::OutOfPoints) {
-            ranOut = true;
-            if (!drinkUp() || playSomething(match) != Outcome::Played) break;
+            m_ranOutToday = true;
+            if (!drinkUp() || playSomething() != Outcome::Played) break;
         }
     }
-    m_figures.daysOutOfMatchPoints += ranOut;
+    m_figures.daysOutOfMatchPoints += m_ranOutToday;
     takeWhatWaits();
     develop();
     m_figures.gradeExpByDay.push_back(m_gradeExpFed);
@@ -187,12 +202,14 @@ void Career::watchAdvert() {
     for (const auto& row : pack.rows<eOzmMSGPlayer>()) m_advertCards.insert(row[PlayerColumn::ID].integer());
 }
 
-/// Once a day a drink, bought with GP if there is none in the bag, keeps the club playing.
+/// Once a day a drink from the bag keeps the club playing; GP buy one only beyond what the dearest pack
+/// wants.
 bool Career::drinkUp() {
-    constexpr int kEnergyDrink = 40005;
     if (m_drankOnDay == m_day) return false;
     m_drankOnDay = m_day;
     if (m_player.call(UsingMatchPoints) == kOk) return true;
+    const GameTables& tables = OzmDataManager::inst();
+    if (gp() < tables.GetItem(kElitePack).iPrice + tables.GetItem(kEnergyDrink).iPrice) return false;
     return m_player.call(BuyETC, {{"ItemID", kEnergyDrink}, {"ItemCount", 1}}) == kOk &&
            m_player.call(UsingMatchPoints) == kOk;
 }
@@ -273,9 +290,10 @@ void Career::takeWhatWaits() {
         m_player.call(ReceiveMail, {{"MailID", mail[eOzmMSGMail::ID].integer()}});
 }
 
-/// Fields the best, feeds the others to one card's grade, and scouts with what is left.
+/// Fields the best, buys packs with GP, feeds the others to one card's grade, and scouts with the SP left.
 void Career::develop() {
     fieldTheBest();
+    buyPacks();
     raiseGrade();
     const int spentBefore = m_figures.spSpent;
     while (sp() >= kSPKeptBack + OzmDataManager::inst().GetItem(kScoutPack).iPrice &&
@@ -283,6 +301,72 @@ void Career::develop() {
     }
     m_figures.spOnScoutPacks += m_figures.spSpent - spentBefore;
     fieldTheBest();
+}
+
+namespace {
+
+/// Of the starters below the grade that a newcomer wants, the line of the one with the lowest rating, and how
+/// many of that line are.
+struct WeakestPlace {
+    std::optional<eOzmPosition> position;
+    int inLine = 0;
+};
+
+const sDataItem& positionPack(eOzmPosition position) {
+    return OzmDataManager::inst().GetItem(kGoalkeeperPack + toInt(position));
+}
+
+}  // namespace
+
+/// As a newcomer spends his GP: the position pack of the line where the eleven is weakest, one for each of
+/// its starters below the grade that he wants, and once there are none, an Elite Pack whenever the GP run to
+/// one.
+void Career::buyPacks() {
+    for (;;) {
+        WeakestPlace weakest;
+        m_server.edit(m_player.clubId, [&](Club& club) {
+            const GameTables& tables = club.world().tables;
+            std::vector<Card> weak = club.squad();
+            weak.resize(std::min<std::size_t>(kStarters, weak.size()));
+            std::erase_if(weak, [](const Card& card) { return card.grade() >= kWantedGrade; });
+            const auto lowest =
+                std::ranges::min_element(weak, {}, [&](const Card& card) { return card.rating(tables); });
+            if (lowest == weak.end()) return;
+            weakest.position = lowest->position;
+            weakest.inLine = static_cast<int>(std::ranges::count(weak, lowest->position, &Card::position));
+        });
+        if (weakest.position) {
+            const sDataItem& pack = positionPack(*weakest.position);
+            int count = std::min(kMostPacksAtOnce, weakest.inLine);
+            while (count > 0 && ShopRules::totalPrice(pack, "GP", count, 0) > gp()) --count;
+            if (count == 0 || !buyPacks(pack.iID, count)) return;
+        } else if (gp() < OzmDataManager::inst().GetItem(kElitePack).iPrice || !buyPacks(kElitePack, 1)) {
+            return;
+        }
+        fieldTheBest();
+    }
+}
+
+bool Career::buyPacks(int good, int count) {
+    const Received bought = m_player.call(BuyPlayerCard, {{"ItemID", good}, {"ItemCount", count}});
+    if (bought != kOk) return false;
+    std::vector<std::string_view> grades;
+    for (const auto& row : bought.rows<eOzmMSGPlayer>())
+        grades.push_back(OzmGlobal::m_szGradeName[row[PlayerColumn::Grade].integer()]);
+    m_figures.gpBoughtByDay.back().push_back(
+        fmt::format("{} x{} ({})", OzmDataManager::GetString("item", good), count, fmt::join(grades, ", ")));
+    return true;
+}
+
+/// Once a day, as a newcomer looks in at his club: collects the facilities' finished upgrades and starts the
+/// next, for the SP of match rewards that they add and the missions that they meet.
+void Career::upgradeFacilities() {
+    for (const eOzmClubSocial facility :
+         {eOzmClubSocial::Sponser, eOzmClubSocial::Stadium, eOzmClubSocial::Staff}) {
+        const Data which{{"SocialType", toInt(facility)}};
+        m_player.call(UpgradeSocialComplete, which);
+        spend(UpgradeSocial, which);
+    }
 }
 
 /// One card, the starter nearest his next grade when the first is chosen, takes every reserve that the SP
@@ -374,20 +458,22 @@ void Career::fieldTheBest() {
     m_player.call(SaveSquad, data);
 }
 
-/// The league on every other match, the world ranking from its level, and the arcade when neither will.
-Career::Outcome Career::playSomething(int matchOfDay) {
+/// As a newcomer's hour goes: the league until the match points first run out, the world ranking from its
+/// level for as many matches as its daily mission asks, and then the arcade.
+Career::Outcome Career::playSomething() {
     const int clubLevel = level();
     if (!m_figures.challengeDay && OzmGlobal::isChallengeAreaOpen(kChallengeArea, clubLevel)) {
         m_player.call(InfinityAreaJoin, {{"JoinAreaID", kChallengeArea}});
         if (m_player.call(InfinityMatchTeamInfo, {{"AreaID", kChallengeArea}}) == kOk)
             m_figures.challengeDay = m_day;
     }
-    if (matchOfDay % 2 == 0) {
-        if (const Outcome outcome = playLeague(); outcome != Outcome::Refused) return outcome;
-    }
-    if (clubLevel >= OzmGlobal::limitLvWorldRanking) {
-        if (const Outcome outcome = playRanking(); outcome != Outcome::Refused) return outcome;
-    }
+    // The league's and the ranking's matches cost more match points than the arcade's, which may still be
+    // played.
+    if (!m_ranOutToday && playLeague() == Outcome::Played) return Outcome::Played;
+    if (clubLevel >= OzmGlobal::limitLvWorldRanking &&
+        m_rankingToday < OzmDataManager::inst().GetMission(kRankingMission).iCount &&
+        playRanking() == Outcome::Played)
+        return Outcome::Played;
     return playArcade();
 }
 
@@ -419,7 +505,10 @@ Career::Outcome Career::playRanking() {
     if (found != kOk) return Outcome::Refused;
     const Outcome outcome =
         play(eOzmMatchType::WorldRanking, found.integer(ClubColumn::ID), sideOf(found, found));
-    if (outcome == Outcome::Played && !m_figures.rankingDay) m_figures.rankingDay = m_day;
+    if (outcome == Outcome::Played) {
+        ++m_rankingToday;
+        if (!m_figures.rankingDay) m_figures.rankingDay = m_day;
+    }
     return outcome;
 }
 

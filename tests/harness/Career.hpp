@@ -79,6 +79,8 @@ struct CareerFigures {
     /// points.
     std::optional<int> trophyGoodDay;
     std::optional<int> honourGoodDay;
+    /// What GP bought each day, and the grades of the cards that came of it: "Defender Pack x3 (B, B, A)".
+    std::vector<std::vector<std::string>> gpBoughtByDay;
     Tally matches;
     /// Of those, the league's.
     Tally league;
@@ -115,9 +117,12 @@ private:
     void watchAdvert();
     bool drinkUp();
     void develop();
+    void buyPacks();
+    bool buyPacks(int good, int count);
+    void upgradeFacilities();
     void raiseGrade();
     void fieldTheBest();
-    Outcome playSomething(int matchOfDay);
+    Outcome playSomething();
     Outcome playLeague();
     Outcome playRanking();
     Outcome playArcade();
@@ -133,6 +138,8 @@ private:
     int m_day = 0;
     int m_arcadeStage = 0;
     int m_drankOnDay = 0;
+    int m_rankingToday = 0;
+    bool m_ranOutToday = false;
     /// The card whose grade the club raises.
     int m_gradeTarget = 0;
     int m_seed = 0;

@@ -86,7 +86,7 @@ TEST_F(ClubProfile, AFacilityCountsDownAndIsCollected) {
     shot(eOzmPanel::ClubManage);
 
     tap("Slot1/btnUpgradeComplete");
-    EXPECT_EQ(textOf("Slot1/lblAddmoney"), "SP match rewards +100");
+    EXPECT_EQ(textOf("Slot1/lblAddmoney"), "SP match rewards +50");
     tap("Slot1/btnUpgrade");
     tap("OzmCtrlPopupSocialDesc/btnUpgrade");
     EXPECT_TRUE(OzmCtrlManager::IsActivePopup()) << "no SP are left";

@@ -107,7 +107,7 @@ TEST_F(Growing, AGradeUpEndsAsPreviewedAfterARefusal) {
 TEST_F(Growing, ATransferStopsTakingCardsAtTheTopLevel) {
     const int target = giveCard(makeLicense(1, 31), [](Card& card) {
         card.level = 9;
-        card.levelExp = 1000;
+        card.levelExp = 6500;
     });
     const int small = giveCard(makeLicense(1, kExpCard));
     const int large = giveCard(makeLicense(6, kExpCard));

@@ -48,7 +48,7 @@ TEST_F(Shop, PacksAreCheaperInBulkAndEarnAVipLevel) {
     tap("btnClose");
 
     open(eOzmPanel::Mail);
-    EXPECT_THAT(textOf("mails"), HasSubstr("20 GP | - VIP benefit"));
+    EXPECT_THAT(textOf("mails"), HasSubstr("10 GP | - VIP benefit"));
 }
 
 TEST_F(Shop, OnlyAnAdvertThatIsWatchedPaysAndThenItCoolsDown) {

@@ -67,7 +67,7 @@ TEST_F(MatchChain, AResentChainHasTheSameOutcomeAndGrantsNothingTwice) {
                           step(MatchResultRewardList).integer(eOzmMSGMatchResult::RewardItemCount0)};
     };
     const auto first = chain(2);
-    EXPECT_THAT(first, ElementsAre(2, 100, 3, 3, testing::Gt(0)));
+    EXPECT_THAT(first, ElementsAre(2, 100, 3, 2, testing::Gt(0)));
 
     player = join("Testers");
     EXPECT_EQ(chain(9), first);
@@ -108,13 +108,13 @@ TEST_F(MatchChain, OnePickIsFreeAndOneMoreCostsGP) {
     start();
     report(1, 0);
 
-    EXPECT_EQ(pick(1).integer(eOzmMSGReceiveItem::Param), 200);
+    EXPECT_EQ(pick(1).integer(eOzmMSGReceiveItem::Param), 100);
     EXPECT_EQ(pick(1), Error::MatchReward_AlreadyRewardMax);
     EXPECT_EQ(pick(0), Error::MatchReward_IsNotEnoughGP);
     server.give(player.clubId, kItemGP);
     EXPECT_EQ(pick(0).integer(ClubColumn::GP), 0);
     EXPECT_EQ(pick(2), Error::MatchReward_AlreadyRewardMax);
-    EXPECT_EQ(info(ClubColumn::SP), before + 2400);
+    EXPECT_EQ(info(ClubColumn::SP), before + 2200);
 }
 
 TEST_F(MatchChain, TheNextMatchWindsUpTheLast) {

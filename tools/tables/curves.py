@@ -76,9 +76,9 @@ def round_to(step, value):
 
 def player_levels():
     for level in range(1, TOP_PLAYER_LEVEL + 2):
-        # The first levels come with the first wins, and the later ones slowly: a week of an hour a day raises the
-        # eleven some four levels, less than a card of the next grade would.
-        exp = 10 if level <= 3 else 6 * round_to(10, 30 + 48 * (level - 3) + level**2 / 15)
+        # The first win raises every card a level, and the later ones come slowly: a newcomer's week raises the
+        # eleven a level or two, far less than a card of the next grade would, so that its growth is what he buys.
+        exp = 10 if level <= 2 else 18 * round_to(10, 30 + 48 * (level - 2) + level**2 / 15)
         yield level, exp, exp * 3 // 2
 
 
@@ -102,8 +102,9 @@ def club_levels():
 
 
 def facilities():
+    # A level adds little to each SP prize, since a newcomer raises all three from his second day.
     for level in range(1, TOP_FACILITY_LEVEL + 1):
-        yield level, 100 * level, round_to(500, 2000 * level**1.3), round_to(30, 60 * level**1.5)
+        yield level, 50 * level, round_to(500, 2000 * level**1.3), round_to(30, 60 * level**1.5)
 
 
 def band_end(bands, stage):
