@@ -35,8 +35,13 @@ void ServerWith50Clients(benchmark::State& state) {
     constexpr int kClients = 50;
     constexpr int kRequestsEach = 100;
     ServerOnDisk disk;
-    std::vector<WireClient> clients(kClients, WireClient(disk.server.port()));
-    for (int i = 0; i < kClients; ++i) clients[i].enter("Club " + std::to_string(i));
+    // Each from an address of its own, as fifty players would be: the server limits the logins of one
+    // address.
+    std::vector<WireClient> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back(disk.server.port(), "127.0.2." + std::to_string(i + 1));
+        clients.back().enter("Club " + std::to_string(i));
+    }
 
     const double spent = bench::timed(CLOCK_MONOTONIC, [&] {
         for (auto _ : state) {
