@@ -15,6 +15,7 @@
 #include "foundation/rules/SeasonRules.hpp"
 #include "foundation/rules/ShopRules.hpp"
 #include "harness/EngineMatch.hpp"
+#include "harness/Offers.hpp"
 #include "live/MatchReport.hpp"
 #include "live/sides/GeneratedTeams.hpp"
 #include "localserver/core/Call.hpp"
@@ -197,7 +198,8 @@ void Career::playDay() {
 
 /// For the free pack, whose cards the grade-ups tell apart.
 void Career::watchAdvert() {
-    const Received pack = m_player.call(BuyPlayerCard, {{"ItemID", kFreePack}, {"ItemCount", 1}});
+    if (!isOnOffer(m_player.send(ShopList), kFreePack)) return;
+    const Received pack = ask(BuyPlayerCard, {{"ItemID", kFreePack}, {"ItemCount", 1}});
     if (pack != kOk) return;
     for (const auto& row : pack.rows<eOzmMSGPlayer>()) m_advertCards.insert(row[PlayerColumn::ID].integer());
 }
@@ -207,11 +209,12 @@ void Career::watchAdvert() {
 bool Career::drinkUp() {
     if (m_drankOnDay == m_day) return false;
     m_drankOnDay = m_day;
-    if (m_player.call(UsingMatchPoints) == kOk) return true;
-    const GameTables& tables = OzmDataManager::inst();
-    if (gp() < tables.GetItem(kElitePack).iPrice + tables.GetItem(kEnergyDrink).iPrice) return false;
-    return m_player.call(BuyETC, {{"ItemID", kEnergyDrink}, {"ItemCount", 1}}) == kOk &&
-           m_player.call(UsingMatchPoints) == kOk;
+    if (!holdsADrink(m_player.send(MyClubInfo))) {
+        const GameTables& tables = OzmDataManager::inst();
+        if (gp() < tables.GetItem(kElitePack).iPrice + tables.GetItem(kEnergyDrink).iPrice) return false;
+        if (ask(BuyETC, {{"ItemID", kEnergyDrink}, {"ItemCount", 1}}) != kOk) return false;
+    }
+    return ask(UsingMatchPoints) == kOk;
 }
 
 Side Career::side() {
@@ -275,19 +278,13 @@ void Career::noteWhatTheRestBuys() {
 
 /// Mail, and the prizes of missions done.
 void Career::takeWhatWaits() {
-    for (const auto& row : m_player.call(MissionDailyList).rows<eOzmMSGMissionDaily>()) {
-        if (row[eOzmMSGMissionDaily::Complete].integer() == 0)
-            m_player.call(MissionDailyComplete,
-                          {{"MissionDailyCompleteID", row[eOzmMSGMissionDaily::ID].integer()}});
-    }
-    for (const auto& row : m_player.call(MissionList).rows<eOzmMSGMission>()) {
-        constexpr int kChain = 100;
-        const int last = row[eOzmMSGMission::MaxID].integer();
-        int next = std::max(row[eOzmMSGMission::CompleteID].integer() + 1, last / kChain * kChain);
-        while (next <= last && m_player.call(MissionComplete, {{"MissionCompleteID", next}}) == kOk) ++next;
-    }
-    for (const auto& mail : m_player.call(MailList, {{"Reverse", 0}}).rows<eOzmMSGMail>())
-        m_player.call(ReceiveMail, {{"MailID", mail[eOzmMSGMail::ID].integer()}});
+    // Each daily reward counts towards the mission of the day's missions, so the list is read again after it.
+    while (const int daily = firstClaimableDaily(m_player.send(MissionDailyList)))
+        ask(MissionDailyComplete, {{"MissionDailyCompleteID", daily}});
+    for (const int achievement : claimableAchievements(m_player.send(MissionList)))
+        ask(MissionComplete, {{"MissionCompleteID", achievement}});
+    for (const auto& mail : ask(MailList, {{"Reverse", 0}}).rows<eOzmMSGMail>())
+        ask(ReceiveMail, {{"MailID", mail[eOzmMSGMail::ID].integer()}});
 }
 
 /// Fields the best, buys packs with GP, feeds the others to one card's grade, and scouts with the SP left.
@@ -348,7 +345,7 @@ void Career::buyPacks() {
 }
 
 bool Career::buyPacks(int good, int count) {
-    const Received bought = m_player.call(BuyPlayerCard, {{"ItemID", good}, {"ItemCount", count}});
+    const Received bought = ask(BuyPlayerCard, {{"ItemID", good}, {"ItemCount", count}});
     if (bought != kOk) return false;
     std::vector<std::string_view> grades;
     for (const auto& row : bought.rows<eOzmMSGPlayer>())
@@ -364,8 +361,8 @@ void Career::upgradeFacilities() {
     for (const eOzmClubSocial facility :
          {eOzmClubSocial::Sponser, eOzmClubSocial::Stadium, eOzmClubSocial::Staff}) {
         const Data which{{"SocialType", toInt(facility)}};
-        m_player.call(UpgradeSocialComplete, which);
-        spend(UpgradeSocial, which);
+        if (facilityButtons(m_player.send(MyClubInfo), facility).collect) ask(UpgradeSocialComplete, which);
+        if (facilityButtons(m_player.send(MyClubInfo), facility).upgrade) spend(UpgradeSocial, which);
     }
 }
 
@@ -455,7 +452,7 @@ void Career::fieldTheBest() {
     for (const char* role : {"Captain", "Targeter", "PlayMaker", "ThrowerLeft", "ThrowerRight",
                              "FreeKickerLeft", "FreeKickerRight", "CornerKickerLeft", "CornerKickerRight"})
         data.emplace_back(formatText("{0}ID", role), 0);
-    m_player.call(SaveSquad, data);
+    ask(SaveSquad, data);
 }
 
 /// As a newcomer's hour goes: the league until the match points first run out, the world ranking from its
@@ -463,9 +460,8 @@ void Career::fieldTheBest() {
 Career::Outcome Career::playSomething() {
     const int clubLevel = level();
     if (!m_figures.challengeDay && OzmGlobal::isChallengeAreaOpen(kChallengeArea, clubLevel)) {
-        m_player.call(InfinityAreaJoin, {{"JoinAreaID", kChallengeArea}});
-        if (m_player.call(InfinityMatchTeamInfo, {{"AreaID", kChallengeArea}}) == kOk)
-            m_figures.challengeDay = m_day;
+        ask(InfinityAreaJoin, {{"JoinAreaID", kChallengeArea}});
+        if (ask(InfinityMatchTeamInfo, {{"AreaID", kChallengeArea}}) == kOk) m_figures.challengeDay = m_day;
     }
     // The league's and the ranking's matches cost more match points than the arcade's, which may still be
     // played.
@@ -488,6 +484,7 @@ Career::Outcome Career::playLeague() {
     if (table != kOk) return Outcome::Refused;
     for (const auto& row : table.rows<eOzmMSGLumenLeagueClub>()) {
         if (row[MatchState].as<LeagueMatchState>() != LeagueMatchState::Open) continue;
+        if (!hasMatchPoints(toInt(eOzmMatchPointDecrement::LumenLeague))) return Outcome::OutOfPoints;
         const int opponent = row[ClubID].integer();
         const Received found = m_player.send(TQLeagueMatchTeamInfo, {{"MatchClubID", opponent}});
         if (found != kOk) continue;
@@ -499,8 +496,9 @@ Career::Outcome Career::playLeague() {
 }
 
 Career::Outcome Career::playRanking() {
+    if (!hasMatchPoints(toInt(eOzmMatchPointDecrement::WorldRanking))) return Outcome::OutOfPoints;
     Received found = m_player.send(LeagueMatchTeamSearch);
-    if (found == Error::LeagueMatchTeamSearch_ComingSoonNewSeason && m_player.call(LeagueJoin) == kOk)
+    if (found == Error::LeagueMatchTeamSearch_ComingSoonNewSeason && ask(LeagueJoin) == kOk)
         found = m_player.send(LeagueMatchTeamSearch);
     if (found != kOk) return Outcome::Refused;
     const Outcome outcome =
@@ -513,15 +511,20 @@ Career::Outcome Career::playRanking() {
 }
 
 Career::Outcome Career::playArcade() {
-    const int stage = ArcadeRules::stageId(m_arcadeStage / ArcadeRules::kStagesPerTab,
-                                           m_arcadeStage % ArcadeRules::kStagesPerTab);
+    const int tab = m_arcadeStage / ArcadeRules::kStagesPerTab;
+    const int stage = ArcadeRules::stageId(tab, m_arcadeStage % ArcadeRules::kStagesPerTab);
+    if (!hasMatchPoints(ArcadeRules::matchPoints(tab))) return Outcome::OutOfPoints;
     return play(eOzmMatchType::Arcade, stage, arcadeSide(stage));
+}
+
+bool Career::hasMatchPoints(int cost) {
+    return hasMatchPointsFor(m_player.send(MyClubInfo), cost);
 }
 
 Career::Outcome Career::play(eOzmMatchType type, int opponentId, const Side& opponent) {
     const Side own = side();
     Data match{{"MatchType", type}, {"MatchClubID", opponentId}};
-    const Received start = m_player.call(MatchStart, match);
+    const Received start = ask(MatchStart, match);
     if (start == Error::MatchStart_IsNotEnoughMatchPoint) return Outcome::OutOfPoints;
     if (start != kOk) return Outcome::Refused;
     m_server.skip(kMatchSeconds);
@@ -537,10 +540,9 @@ Career::Outcome Career::play(eOzmMatchType type, int opponentId, const Side& opp
                                {"AwayScore", conceded},
                                {"MatchResultTime", kMatchSeconds},
                                {"SelectNum", 0}});
-    for (const eOzmMessage step : {MatchResult, MatchResultClubExp, MatchResultPlayerExp})
-        m_player.call(step, match);
+    for (const eOzmMessage step : {MatchResult, MatchResultClubExp, MatchResultPlayerExp}) ask(step, match);
     if (goals > conceded) {
-        m_player.call(MatchReward, match);
+        ask(MatchReward, match);
         if (type == eOzmMatchType::Arcade) claimArcadeMissions(opponentId, result);
     }
     return Outcome::Played;
@@ -555,18 +557,25 @@ void Career::claimArcadeMissions(int stageId, const sSavedMatch& match) {
         const bool met = IsMissionClear(tables.m_mapArcadeMission[missionId(tabOf(stageId), index)], match);
         cleared.emplace_back(formatText("ArcadeMissionClearIndex{0}", index), met ? 1 : 0);
     }
-    m_player.call(ArcadeMissionClear, cleared);
+    ask(ArcadeMissionClear, cleared);
     bool opened = false;
-    for (int index = 0; index < kMissionsPerStage; ++index) {
-        opened |= m_player.call(ArcadeMissionComplete,
-                                {{"ArcadeMissionID", stageId}, {"ArcadeMissionCompleteIndex", index}}) == kOk;
+    for (const int index : claimableArcadeMissions(
+             m_player.send(ArcadeMissionList, {{"ArcadeMissionID", stageId}}), tabOf(stageId))) {
+        opened |= ask(ArcadeMissionComplete,
+                      {{"ArcadeMissionID", stageId}, {"ArcadeMissionCompleteIndex", index}}) == kOk;
     }
     if (opened) ++m_arcadeStage;
 }
 
+Received Career::ask(eOzmMessage message, const Data& data) {
+    Received reply = m_player.call(message, data);
+    if (reply != kOk) m_figures.refused.push_back(fmt::format("{} on day {}", scriptName(message), m_day));
+    return reply;
+}
+
 bool Career::spend(eOzmMessage message, const Data& data) {
     const int before = sp();
-    const bool done = m_player.call(message, data) == kOk;
+    const bool done = ask(message, data) == kOk;
     m_figures.spSpent += std::max(0, before - sp());
     return done;
 }

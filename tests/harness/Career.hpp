@@ -84,6 +84,9 @@ struct CareerFigures {
     Tally matches;
     /// Of those, the league's.
     Tally league;
+    /// The requests that the server refused, and their days. A newcomer's screens offer only what can be had,
+    /// so the week asks for nothing else.
+    std::vector<std::string> refused;
 };
 
 /// The average level and grade of the starters.
@@ -126,8 +129,11 @@ private:
     Outcome playLeague();
     Outcome playRanking();
     Outcome playArcade();
+    bool hasMatchPoints(int cost);
     Outcome play(eOzmMatchType type, int opponentId, const Side& opponent);
     void claimArcadeMissions(int stageId, const sSavedMatch& match);
+    /// Sends a request as the game does, with the club's state after it, and notes a refusal.
+    local::Received ask(eOzmMessage message, const local::Data& data = {});
     bool spend(eOzmMessage message, const local::Data& data);
     int sp();
     void noteWhatTheRestBuys();

@@ -1,6 +1,7 @@
 // A month of a newcomer's play, an hour a day, which keeps the tables honest about their pace. Every match is
 // played by the engine, on the sides that the game builds.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -39,6 +40,7 @@ TEST(Career, AWeekAnHourADayMeetsItsTargetsAndAMonthReachesTheChallenge) {
         print(targets, week);
         for (const Figure& figure : week)
             EXPECT_TRUE(figure.value >= figure.low && figure.value <= figure.high) << figure.name;
+        EXPECT_THAT(career.figures().refused, testing::IsEmpty()) << "the week asks only for what is offered";
         Contenders clubs{.developed = career.side()};
         for (int deck = 1; deck <= kDecks; ++deck) clubs.undeveloped.push_back(Career(deck).side());
         print(targets, ladderFigures(clubs, kMatchesARow));
