@@ -94,10 +94,24 @@ int tryTeams(int tab, int level, int first, int last, int decksMatches, int week
 }  // namespace ozm
 
 int main(int argc, char** argv) {
-    if (argc > 5 && std::string_view(argv[1]) == "teams") {
-        const auto matches = [&](int arg) { return argc > arg ? std::atoi(argv[arg]) : ozm::kMatchesATeam; };
-        return ozm::tryTeams(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                             matches(6), matches(7));
+    constexpr std::string_view kUsage =
+        "usage: bench-balance [MATCHES_A_ROW]\n"
+        "       bench-balance teams TAB LEVEL FIRST LAST [DECKS_MATCHES [WEEKS_MATCHES]]\n";
+    const auto number = [&](int arg, int otherwise) { return argc > arg ? std::atoi(argv[arg]) : otherwise; };
+    if (argc > 1 && std::string_view(argv[1]) == "teams") {
+        const int decksMatches = number(6, ozm::kMatchesATeam);
+        const int weeksMatches = number(7, ozm::kMatchesATeam);
+        if (argc < 6 || number(5, 0) < number(4, 0) || decksMatches < 0 || weeksMatches < 0) {
+            fmt::print(stderr, kUsage);
+            return EXIT_FAILURE;
+        }
+        return ozm::tryTeams(number(2, 0), number(3, 0), number(4, 0), number(5, 0), decksMatches,
+                             weeksMatches);
     }
-    return ozm::run(argc > 1 ? std::atoi(argv[1]) : ozm::kMatchesARow);
+    const int matchesARow = number(1, ozm::kMatchesARow);
+    if (matchesARow < 1 || argc > 2) {
+        fmt::print(stderr, kUsage);
+        return EXIT_FAILURE;
+    }
+    return ozm::run(matchesARow);
 }
