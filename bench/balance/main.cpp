@@ -7,17 +7,23 @@
 //         tab at that level can bring, 150 matches each by default: the lines of
 //         tools/tables/arcade_teams.txt, from which the table generator picks each stage's team;
 //         tools/tables/measure.py measures them all
+//     bench-balance nations STAGES [decks' matches] [week's matches]
+//         how they fare against every national team but the event's, in the screen's order, at each of the
+//         stages, a list such as 1,10,25,50; 150 matches each by default
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <cstdlib>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/Targets.hpp"
+#include "foundation/OzmDataManager.hpp"
 #include "foundation/rules/ArcadeRules.hpp"
+#include "foundation/rules/CupRules.hpp"
 #include "harness/Career.hpp"
 
 namespace ozm {
@@ -90,13 +96,48 @@ int tryTeams(int tab, int level, int first, int last, int decksMatches, int week
     return 0;
 }
 
+/// The stages of a list such as "1,10,25,50", or none when one of them is not a stage.
+std::vector<int> stagesOf(std::string_view list) {
+    std::vector<int> stages;
+    for (const auto part : std::views::split(list, ',')) {
+        const int stage = std::atoi(std::string(part.begin(), part.end()).c_str());
+        if (stage < 1) return {};
+        stages.push_back(stage);
+    }
+    return stages;
+}
+
+/// One line a national team and stage: the nation, its grade and the stage, the starter decks' share of wins,
+/// their winning margin and the share of their matches in which the nation scores, and the week's club's
+/// share of wins and winning margin.
+int tryNations(const std::vector<int>& stages, int decksMatches, int weekMatches) {
+    const Contenders clubs = contenders(nullptr);
+    int seed = 0;
+    for (const sDataAMatch_Coach& coach : OzmDataManager::inst().m_mapAMatchCoach) {
+        // The event's players take their strength from the user's club, not from the tables.
+        if (coach.iNation == CupRules::kAllStarNation) continue;
+        for (const int stage : stages) {
+            const TeamTrial trial = tryNation(clubs, coach.iNation, stage, decksMatches, weekMatches, seed);
+            fmt::print("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", coach.iNation, trial.grade, stage,
+                       measured(trial.decks, trial.decks.winShare(), 1),
+                       measured(trial.decks, trial.decks.meanWinMargin(), 2),
+                       measured(trial.decks, trial.decks.scoredShare(), 1),
+                       measured(trial.developed, trial.developed.winShare(), 1),
+                       measured(trial.developed, trial.developed.meanWinMargin(), 2));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 }  // namespace ozm
 
 int main(int argc, char** argv) {
     constexpr std::string_view kUsage =
         "usage: bench-balance [MATCHES_A_ROW]\n"
-        "       bench-balance teams TAB LEVEL FIRST LAST [DECKS_MATCHES [WEEKS_MATCHES]]\n";
+        "       bench-balance teams TAB LEVEL FIRST LAST [DECKS_MATCHES [WEEKS_MATCHES]]\n"
+        "       bench-balance nations STAGES [DECKS_MATCHES [WEEKS_MATCHES]]\n";
     const auto number = [&](int arg, int otherwise) { return argc > arg ? std::atoi(argv[arg]) : otherwise; };
     if (argc > 1 && std::string_view(argv[1]) == "teams") {
         const int decksMatches = number(6, ozm::kMatchesATeam);
@@ -107,6 +148,16 @@ int main(int argc, char** argv) {
         }
         return ozm::tryTeams(number(2, 0), number(3, 0), number(4, 0), number(5, 0), decksMatches,
                              weeksMatches);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "nations") {
+        const std::vector<int> stages = ozm::stagesOf(argc > 2 ? argv[2] : "");
+        const int decksMatches = number(3, ozm::kMatchesATeam);
+        const int weeksMatches = number(4, ozm::kMatchesATeam);
+        if (stages.empty() || argc > 5 || decksMatches < 0 || weeksMatches < 0) {
+            fmt::print(stderr, kUsage);
+            return EXIT_FAILURE;
+        }
+        return ozm::tryNations(stages, decksMatches, weeksMatches);
     }
     const int matchesARow = number(1, ozm::kMatchesARow);
     if (matchesARow < 1 || argc > 2) {

@@ -617,10 +617,11 @@ double sameTeamShare(int tab) {
 }
 
 /// The clubs take turns at one side, a match each.
-Tally playAgainst(const std::vector<Side>& clubs, const Side& other, int matches, int& seed) {
+Tally playAgainst(const std::vector<Side>& clubs, const Side& other, int matches, int& seed,
+                  eOzmMatchType type = eOzmMatchType::Arcade) {
     Tally tally;
     for (int match = 0; match < matches; ++match) {
-        tally.add(playSides({clubs[match % clubs.size()].live(), other.live()}, eOzmMatchType::Arcade,
+        tally.add(playSides({clubs[match % clubs.size()].live(), other.live()}, type,
                             other.club.integer(eOzmMSGClubInfo::Level), ++seed));
     }
     return tally;
@@ -690,6 +691,25 @@ TeamTrial tryTeam(const Contenders& clubs, const sDataArcade& stage, int decksMa
     TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
     trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed);
     trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed);
+    return trial;
+}
+
+Side nationalSide(int nation, int stage) {
+    needScene();
+    const GameTables& tables = OzmDataManager::inst();
+    if (!tables.m_mapAMatchCoach.contains(nation)) return {};
+    Side side{generatedNation(nation, stage, tables.GetAMatch_Coach(nation)), {}};
+    side.cards = generatedCards(tables, eOzmMatchType::AMatch, side.club, false, 1);
+    return side;
+}
+
+TeamTrial tryNation(const Contenders& clubs, int nation, int stage, int decksMatches, int weekMatches,
+                    int& seed) {
+    const Side other = nationalSide(nation, stage);
+    TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
+    if (other.cards.empty()) return trial;
+    trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed, eOzmMatchType::AMatch);
+    trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed, eOzmMatchType::AMatch);
     return trial;
 }
 

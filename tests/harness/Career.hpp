@@ -193,4 +193,10 @@ struct TeamTrial {
 TeamTrial tryTeam(const Contenders& clubs, const sDataArcade& stage, int decksMatches, int weekMatches,
                   int& seed);
 
+/// A national team at a stage, built as the game builds it, or no cards when the nation has no coach.
+Side nationalSide(int nation, int stage);
+/// How the clubs fare against a national team at a stage, as against a team of the arcade.
+TeamTrial tryNation(const Contenders& clubs, int nation, int stage, int decksMatches, int weekMatches,
+                    int& seed);
+
 }  // namespace ozm
