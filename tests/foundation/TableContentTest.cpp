@@ -174,6 +174,24 @@ TEST_F(TableContent, NationalTeamsHaveTheirOwnPlayersAndKits) {
     }
 }
 
+// The screen lists the national teams in the table's order, and the first of them is where a newcomer starts.
+TEST_F(TableContent, NationalTeamsStandWeakestFirst) {
+    int lastGrade = 0;
+    int lastTotal = 0;
+    for (const sDataAMatch_Coach& coach : tables.m_mapAMatchCoach) {
+        SCOPED_TRACE(coach.iNation);
+        int total = 0;
+        for (const int id : coach.iPlayer) {
+            const std::array<int, 8> abilities = tables.GetPlayer(id).abilities();
+            total = std::accumulate(abilities.begin(), abilities.end(), total);
+        }
+        EXPECT_GE(coach.iGrade, lastGrade);
+        EXPECT_GT(total, lastTotal);
+        lastGrade = coach.iGrade;
+        lastTotal = total;
+    }
+}
+
 TEST_F(TableContent, TranslationsKeepThePlaceholdersAndMarkupOfTheEnglish) {
     const std::regex mark(R"(\{\d[^}]*\}|\[[0-9a-fA-F]{6}\]|\[-\])");
     const auto marksOf = [&](const std::string& text) {

@@ -31,21 +31,22 @@ def invent_teams(academy, nations):
             for nation in nations if nation["Formation"]]
 
 
-def player_row(card_id, player, grade, card_type, reward):
+def player_row(card_id, player, abilities, card_type, reward):
     return (card_id, player.name, 0, player.nation["Korean"], player.shirt, player.height, player.weight, player.age,
-            player.position, *player.abilities(grade), card_type, 1, *reward)
+            player.position, *abilities, card_type, 1, *reward)
 
 
 def player_rows(players, teams):
     for grade in GRADE_RATINGS:
         reward = HONOUR_POINTS_ITEM, COLLECTION_HONOUR[grade]
         for player in players:
-            yield player_row(grade * 10000 + player.id, player, grade, PLAYER_TYPE, reward)
+            yield player_row(grade * 10000 + player.id, player, player.abilities(grade), PLAYER_TYPE, reward)
         for base_id, card_type, name in MATERIAL_CARDS:
             yield grade * 10000 + base_id, name, 0, "Null", 0, 0, 0, 0, "Null", *[0] * len(ABILITIES), card_type, 1, 0, 0
     for nation, team in teams:
+        rating = squads.first_stage_rating(teams, nation, team)
         for player in team:
-            yield player_row(player.id, player, squads.stars(nation), NATIONAL_TYPE, (0, 0))
+            yield player_row(player.id, player, player.rated(rating), NATIONAL_TYPE, (0, 0))
 
 
 def write_names(footballers, coaches, nations):

@@ -58,7 +58,11 @@ class Footballer:
     profile: list
 
     def abilities(self, grade):
-        rating = GRADE_RATINGS[grade] * self.talent
+        return self.rated(GRADE_RATINGS[grade])
+
+    def rated(self, rating):
+        """The abilities of a player whose average, before his talent, is the rating."""
+        rating = rating * self.talent
         return [round(rating * percent / 100) for percent in self.profile]
 
 

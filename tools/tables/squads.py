@@ -8,6 +8,11 @@ FORMATIONS = {0: (4, 4, 2), 1: (4, 2, 4), 3: (5, 3, 2), 4: (3, 4, 3), 5: (3, 5, 
               6: (4, 5, 1), 7: (5, 4, 1), 8: (4, 4, 2), 9: (4, 5, 1)}
 FIRST_NATIONAL_ID = 1000
 IDS_PER_NATION = 20
+# The average of the eight abilities of the weakest national team's eleven at its first stage, which makes it about
+# as hard as the arcade's first stages for a starter deck, and what each next team on the screen adds to it. Each
+# stage then adds the same to every team.
+WEAKEST_NATION_ABILITY = 49
+NATION_ABILITY_STEP = 0.65
 STYLES_OF_PLAY = 5
 
 ACE_GRADE = 5
@@ -42,6 +47,21 @@ def stars(nation):
     return int(nation["Strength"]) or 5
 
 
+def screen_order(teams):
+    """The national teams weakest first, as the screen lists them."""
+    return sorted(teams, key=lambda entry: stars(entry[0]))
+
+
+def first_stage_rating(teams, nation, team):
+    """The rating of a national team's players, which sets the average of their abilities at the first stage by
+    the team's place on the screen. It evens out their talents and styles, so that no team stands out of its
+    place by the luck of its draw."""
+    place = [entry[0] for entry in screen_order(teams)].index(nation)
+    # The average ability that a rating of 1 gives the team.
+    per_rating = sum(player.talent * sum(player.profile) / len(player.profile) / 100 for player in team) / len(team)
+    return (WEAKEST_NATION_ABILITY + NATION_ABILITY_STEP * place) / per_rating
+
+
 def national_team(academy, nation, homelands):
     """Eleven players in the order of the team's formation, drawn from the homelands."""
     lines = (1, *FORMATIONS[int(nation["Formation"])])
@@ -64,4 +84,4 @@ def write_coaches(teams, random):
               ((nation["Korean"], nation["Number"], stars(nation), nation["Formation"],
                 random.randrange(STYLES_OF_PLAY), random.randrange(STYLES_OF_PLAY), uniform_code(nation),
                 *(player.id for player in team))
-               for nation, team in sorted(teams, key=lambda entry: stars(entry[0]))))
+               for nation, team in screen_order(teams)))
