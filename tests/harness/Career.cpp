@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <ranges>
 #include <string_view>
@@ -88,15 +89,11 @@ Side sideOf(const Received& club, const Received& cards) {
     return side;
 }
 
-int goalsOf(const sSavedMatch& match, int side) {
-    return match.sides[pairIndexOf(side)].iScore;
-}
-
 }  // namespace
 
 void Tally::add(const sSavedMatch& match) {
-    const int own = goalsOf(match, kUserSide);
-    const int other = goalsOf(match, kOpponentSide);
+    const int own = goalsFor(match);
+    const int other = goalsAgainst(match);
     ++matches;
     goals += own;
     conceded += other;
@@ -421,8 +418,38 @@ void Career::raiseGrade() {
     });
 }
 
-/// The best card of each position plays there, by the server's rating.
+namespace {
+
+/// The keys of the roles in a saved squad, in the order of eOzmRolePos.
+constexpr std::array kRoleKeys{"CaptainID",         "TargeterID",         "PlayMakerID",
+                               "ThrowerLeftID",     "ThrowerRightID",     "FreeKickerLeftID",
+                               "FreeKickerRightID", "CornerKickerLeftID", "CornerKickerRightID"};
+/// The roles that go with a place in the eleven; set pieces stay with their takers.
+constexpr std::array kRolesOfAPlace{eOzmRolePos::Captain, eOzmRolePos::Striker, eOzmRolePos::PlayMaker};
+
+using RoleHolders = std::array<int, kRoleKeys.size()>;
+
+RoleHolders roleHoldersOf(const Received& club) {
+    RoleHolders holders{};
+    for (int role = 0; role < std::ssize(holders); ++role)
+        holders[role] = club.integer(columnAfter(ClubColumn::Captain, role));
+    return holders;
+}
+
+/// As the squad screen does when a reserve takes a starter's place.
+void handOverRoles(RoleHolders& holders, int outgoing, int incoming) {
+    for (const eOzmRolePos role : kRolesOfAPlace) {
+        if (holders[toInt(role)] == outgoing) holders[toInt(role)] = incoming;
+    }
+}
+
+}  // namespace
+
+/// The best card of each position plays there, by the server's rating. The squad is saved as the squad screen
+/// saves it: with the club's team instructions and roles.
 void Career::fieldTheBest() {
+    const Received info = m_player.send(MyClubInfo);
+    RoleHolders holders = roleHoldersOf(info);
     std::vector<Card> squad;
     std::vector<Card> reserves;
     m_server.edit(m_player.clubId, [&](Club& club) {
@@ -437,21 +464,21 @@ void Career::fieldTheBest() {
                     reserve.rating(tables) <= starter.rating(tables) ||
                     std::ranges::count(squad, reserve.baseId(), &Card::baseId) > 0)
                     continue;
+                handOverRoles(holders, starter.id, reserve.id);
                 std::swap(reserve.slot, starter.slot);
                 std::swap(reserve, starter);
             }
         }
     });
     Data data{{"SquadCount", static_cast<int>(squad.size())},
-              {"TeamInstuctionAttack", 0},
-              {"TeamInstuctionDefense", 0}};
+              {"TeamInstuctionAttack", info.integer(ClubColumn::TeamInstructionAttack)},
+              {"TeamInstuctionDefense", info.integer(ClubColumn::TeamInstructionDefense)}};
     for (int i = 0; const Card& card : squad) {
         data.emplace_back(formatText("PlayerID{0}", i), card.id);
         data.emplace_back(formatText("PlayerFormation{0}", i++), toInt(card.slot));
     }
-    for (const char* role : {"Captain", "Targeter", "PlayMaker", "ThrowerLeft", "ThrowerRight",
-                             "FreeKickerLeft", "FreeKickerRight", "CornerKickerLeft", "CornerKickerRight"})
-        data.emplace_back(formatText("{0}ID", role), 0);
+    for (int role = 0; role < std::ssize(kRoleKeys); ++role)
+        data.emplace_back(kRoleKeys[role], holders[role]);
     ask(SaveSquad, data);
 }
 
@@ -533,8 +560,8 @@ Career::Outcome Career::play(eOzmMatchType type, int opponentId, const Side& opp
                                          opponent.club.integer(eOzmMSGClubInfo::Level), ++m_seed);
     m_figures.matches.add(result);
     if (type == eOzmMatchType::LumenLeague) m_figures.league.add(result);
-    const int goals = goalsOf(result, kUserSide);
-    const int conceded = goalsOf(result, kOpponentSide);
+    const int goals = goalsFor(result);
+    const int conceded = goalsAgainst(result);
     match.insert(match.end(), {{"MatchResultID", start.integer(eOzmMSGMatchResult::ID)},
                                {"HomeScore", goals},
                                {"AwayScore", conceded},

@@ -106,7 +106,6 @@ public:
     void playDay();
     /// The club and its squad as the game would see them now.
     Side side();
-    int day() const { return m_day; }
     int level();
     int strength();
     CardsOfTheEleven eleven();

@@ -20,6 +20,24 @@ constexpr int kDecks = 3;
 /// Enough to see the ladder's shape; bench-balance measures it closely.
 constexpr int kMatchesARow = 100;
 
+/// The roles, by eOzmRolePos, that a club's squad lacks: nobody on a set piece, or a captain, target man or
+/// playmaker who is not in the eleven.
+std::vector<int> lostRoles(const Side& side) {
+    std::vector<int> eleven;
+    for (const CPlayer& card : side.cards) {
+        if (isStarter(card.as<eOzmFormation>(eOzmMSGPlayer::Formation)))
+            eleven.push_back(card.integer(eOzmMSGPlayer::ID));
+    }
+    std::vector<int> lost;
+    for (int role = 0; role < toInt(eOzmRolePos::Num); ++role) {
+        const int holder = side.club.integer(columnAfter(eOzmMSGClubInfo::Captain, role));
+        const bool ofAPlace = role <= toInt(eOzmRolePos::PlayMaker);
+        if (holder == 0 || (ofAPlace && std::ranges::find(eleven, holder) == eleven.end()))
+            lost.push_back(role);
+    }
+    return lost;
+}
+
 void print(bench::Targets& targets, const std::vector<Figure>& figures) {
     for (const Figure& figure : figures) targets.within(figure.name, figure.value, figure.low, figure.high);
 }
@@ -30,6 +48,7 @@ TEST(Career, AWeekAnHourADayMeetsItsTargetsAndAMonthReachesTheChallenge) {
     std::vector<int> strengthByWeek;
     for (int day = 1; day <= kMonth; ++day) {
         career.playDay();
+        EXPECT_THAT(lostRoles(career.side()), testing::IsEmpty()) << "the squad keeps its roles, day " << day;
         fmt::print("day {}: level {}, strength {}, {} wins of {}, {} GP\n", day, career.level(),
                    career.strength(), career.figures().matches.wins, career.figures().matches.matches,
                    career.gp());

@@ -43,17 +43,18 @@ ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
     # The first step is aimed at a starter deck: it wins its first stages, which a newcomer plays on his first
     # evening, about four times in five and then ever less often, narrowly, about half around the twenty-fifth
-    # and a third of the last ten, which a week's club wins about two in three. The wins of the first stages are
+    # and ever fewer after it. The wins of the first stages are
     # the widest, so those stages take the teams that lose most narrowly. The stages 31 to 40 stay above the last
-    # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins; since the
-    # teams nearest to two aims at once were measured luckier than they play, the last ten aim a little below the
-    # week's club's figure and a little above the starter decks'. The second step begins the climb of a week's
-    # club at about even, and ends it at about one win in three; its teams too play a little easier than they
-    # were measured, so it aims lower.
+    # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins. Even those a
+    # week's club, with its captain and set-piece takers, beats some 45 points more often than a starter deck, so
+    # the last ten aim where both figures keep to their bands, each near its edge: a starter deck wins a little
+    # more than a quarter of them, and a week's club a little less than three in four. The second step begins the
+    # climb of a week's club just above even, and ends it at about one win in three; its last teams play a little
+    # easier than they were measured, so it aims lower.
     0: [(0, {"Decks": (88, 78), "Margin": (2.2, 2)}), (5, {"Decks": (74, 60), "Margin": (1.6, 1.6)}),
         (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
-        (30, {"Decks": (48, 42)}), (40, {"Decks": (44, 38), "Week": (64, 60)})],
-    1: [(0, {"Week": (50, 30)})],
+        (30, {"Decks": (48, 42)}), (40, {"Decks": (36, 22), "Week": (75, 67)})],
+    1: [(0, {"Week": (53, 32)})],
 }
 MARGIN_WEIGHT = 45
 # The level from which each grade after the first is drawn, as the game's generator reads it.

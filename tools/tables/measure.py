@@ -2,11 +2,12 @@
 """Measures how the clubs fare against every team that the arcade's first two steps can bring, and writes
 arcade_teams.txt, from which generate.py picks each stage's team. Run it whenever the engine's play changes:
 
-    tools/tables/measure.py BUILD [PROCESSES] [--decks | --week]
+    tools/tables/measure.py BUILD [PROCESSES] [--decks | --week | --again]
         BUILD is the folder that holds bench-balance, and PROCESSES 3 by default. The week's club plays the stages
         that generate.py picked, so a retune measures the starter decks alone, generates, measures the week's club
-        alone and generates again, which is what it does without a choice; --decks or --week measures only those
-        and keeps the other's figures, and leaves the generating to generate.py.
+        alone, generates, measures again the teams of AGAIN and generates once more, which is what it does without
+        a choice; --decks, --week or --again does only that step and keeps the other figures, and leaves the
+        generating to generate.py.
 """
 
 import math
@@ -27,7 +28,7 @@ import tsv
 GROUPS = [
     (0, 9, 20, 150, 0),
     (0, 28, 60, 150, 0),
-    (0, 48, 200, 150, 150),
+    (0, 48, 400, 150, 150),
     (1, 49, 200, 0, 150),
 ]
 HEADER = """\
@@ -37,6 +38,11 @@ HEADER = """\
 // share of wins, Null where it was not measured. Measure again when the engine changes, and run generate.py.
 Tab\tGrade\tTeam\tDecks\tMargin\tWeek
 """
+# The last ten stages of the first step want the few grade-A teams that a week's club beats hardly more often than
+# the starter decks do, and 150 matches cannot tell those from the lucky ones: so the teams whose two shares of wins
+# were measured nearest, of those that the starter decks beat about a third of the time, are measured again with
+# four times the matches. (tab, level, teams, the starter decks' range of wins, matches of each club.)
+AGAIN = (0, 48, 90, (18, 42), 600)
 COLUMNS = HEADER.splitlines()[-1].split("\t")
 # What the starter decks' matches and what the week's club's measure.
 MEASURES = {"decks": ("Decks", "Margin"), "week": ("Week",)}
@@ -58,22 +64,41 @@ def measure(bench, job):
     return subprocess.run(arguments, check=True, capture_output=True, text=True).stdout.splitlines()
 
 
-def measure_teams(bench, processes, only):
-    """Measures the starter decks' or the week's matches, keeping the figures of the others."""
-    groups = [(tab, level, teams, decks if only == "decks" else 0, week if only == "week" else 0)
-              for tab, level, teams, decks, week in GROUPS]
-    groups = [group for group in groups if group[3] or group[4]]
+def measure_jobs(bench, processes, jobs):
     with ThreadPoolExecutor(processes) as pool:
-        lines = [line for run in pool.map(lambda job: measure(bench, job), jobs(groups, processes)) for line in run]
+        return [line for run in pool.map(lambda job: measure(bench, job), jobs) for line in run]
+
+
+def store(lines, columns):
+    """Writes the measured lines' figures in those columns, keeping every other figure."""
     rows = {tuple(map(int, row[:3])): row for row in (line.split("\t") for line in lines) if len(row) == len(COLUMNS)}
     kept = {tuple(map(int, (row["Tab"], row["Grade"], row["Team"]))): [row[column] for column in COLUMNS]
             for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)}
     for key, row in rows.items():
         kept.setdefault(key, ["Null"] * len(COLUMNS))[:3] = row[:3]
-        for column in MEASURES[only]:
+        for column in columns:
             kept[key][COLUMNS.index(column)] = row[COLUMNS.index(column)]
     body = "".join("\t".join(kept[key]) + "\n" for key in sorted(kept))
     (tsv.SOURCES / curves.ARCADE_TEAMS).write_text(HEADER + body, encoding="utf-8")
+
+
+def measure_teams(bench, processes, only):
+    """Measures the starter decks' or the week's matches, keeping the figures of the others."""
+    groups = [(tab, level, teams, decks if only == "decks" else 0, week if only == "week" else 0)
+              for tab, level, teams, decks, week in GROUPS]
+    groups = [group for group in groups if group[3] or group[4]]
+    store(measure_jobs(bench, processes, jobs(groups, processes)), MEASURES[only])
+
+
+def measure_again(bench, processes):
+    tab, level, teams, (low, high), matches = AGAIN
+    candidates = [row for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)
+                  if (int(row["Tab"]), int(row["Grade"])) == (tab, curves.grade_of(level)) and row["Week"] != "Null"
+                  and low <= float(row["Decks"]) <= high]
+    candidates.sort(key=lambda row: (float(row["Week"]) - float(row["Decks"]), int(row["Team"])))
+    picked = [int(row["Team"]) for row in candidates[:teams]]
+    again = [(tab, level, team, team, matches, matches) for team in picked]
+    store(measure_jobs(bench, processes, again), [column for columns in MEASURES.values() for column in columns])
 
 
 def main():
@@ -83,11 +108,13 @@ def main():
     only = next((argument[2:] for argument in sys.argv[1:] if argument.startswith("--")), None)
     bench = Path(arguments[0]).resolve() / "bench-balance"
     processes = int(arguments[1]) if len(arguments) > 1 else 3
+    steps = {clubs: lambda clubs=clubs: measure_teams(bench, processes, clubs) for clubs in MEASURES}
+    steps["again"] = lambda: measure_again(bench, processes)
     if only:
-        measure_teams(bench, processes, only)
+        steps[only]()
         return
-    for clubs in MEASURES:
-        measure_teams(bench, processes, clubs)
+    for step in steps.values():
+        step()
         generate.main()
 
 
