@@ -55,6 +55,10 @@ ARCADE_TEAM_AIMS = {
         (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
         (30, {"Decks": (48, 42)}), (40, {"Decks": (36, 22), "Week": (75, 67)})],
     1: [(0, {"Week": (53, 32)})],
+    # The event's opponents are as fit as those of the third step, so even its grade-B stages, 19 to 33, are won by
+    # a starter deck less than two times in five; they climb from the easiest of them to about one win in ten.
+    # Its other stages draw their teams by stage.
+    7: [(0, {}), (18, {"Decks": (38, 10)}), (33, {})],
 }
 MARGIN_WEIGHT = 45
 # The level from which each grade after the first is drawn, as the game's generator reads it.

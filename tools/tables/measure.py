@@ -24,12 +24,14 @@ import tsv
 # a team is as strong at every level of its grade, so one level of each grade serves the whole grade. The last
 # stages of the first step want teams that a week's club finds much harder than the starter decks' share of wins
 # says, and few are, so many grade-A teams are measured; so are they for the last stages of the second step, which
-# want the teams that a week's club finds hardest of all.
+# want the teams that a week's club finds hardest of all. The event's grade-B stages climb by the starter decks'
+# share of wins, for which three teams a stage are measured.
 GROUPS = [
     (0, 9, 20, 150, 0),
     (0, 28, 60, 150, 0),
     (0, 48, 400, 150, 150),
     (1, 49, 200, 0, 150),
+    (7, 28, 45, 150, 0),
 ]
 HEADER = """\
 // How the clubs fared against each team that an arcade stage can bring, as bench-balance measured them:
