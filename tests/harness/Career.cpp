@@ -712,13 +712,22 @@ std::vector<Figure> ladderFigures(const Contenders& clubs, int matchesARow) {
     };
 }
 
+namespace {
+
+/// The starter decks taking turns against the other side, and then the week's club.
+TeamTrial trialAgainst(const Contenders& clubs, const Side& other, eOzmMatchType type, int decksMatches,
+                       int weekMatches, int& seed) {
+    TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
+    trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed, type);
+    trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed, type);
+    return trial;
+}
+
+}  // namespace
+
 TeamTrial tryTeam(const Contenders& clubs, const sDataArcade& stage, int decksMatches, int weekMatches,
                   int& seed) {
-    const Side other = arcadeSide(stage);
-    TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
-    trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed);
-    trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed);
-    return trial;
+    return trialAgainst(clubs, arcadeSide(stage), eOzmMatchType::Arcade, decksMatches, weekMatches, seed);
 }
 
 Side nationalSide(int nation, int stage) {
@@ -733,11 +742,8 @@ Side nationalSide(int nation, int stage) {
 TeamTrial tryNation(const Contenders& clubs, int nation, int stage, int decksMatches, int weekMatches,
                     int& seed) {
     const Side other = nationalSide(nation, stage);
-    TeamTrial trial{.grade = other.cards.empty() ? 0 : other.cards.front().integer(PlayerColumn::Grade)};
-    if (other.cards.empty()) return trial;
-    trial.decks = playAgainst(clubs.undeveloped, other, decksMatches, seed, eOzmMatchType::AMatch);
-    trial.developed = playAgainst({clubs.developed}, other, weekMatches, seed, eOzmMatchType::AMatch);
-    return trial;
+    if (other.cards.empty()) return {};
+    return trialAgainst(clubs, other, eOzmMatchType::AMatch, decksMatches, weekMatches, seed);
 }
 
 }  // namespace ozm
