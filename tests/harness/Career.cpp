@@ -131,9 +131,16 @@ Side arcadeSideIn(const GameTables& tables, const sDataArcade& stage) {
 
 }  // namespace
 
+Side clubSide(WireClient& player) {
+    return sideOf(player.send(MyClubInfo), player.send(MyPlayerList));
+}
+
 Side arcadeSide(int stageId) {
     needScene();
-    const GameTables& tables = OzmDataManager::inst();
+    return arcadeSide(OzmDataManager::inst(), stageId);
+}
+
+Side arcadeSide(const GameTables& tables, int stageId) {
     return arcadeSideIn(tables, tables.m_mapArcade[stageId]);
 }
 
@@ -215,7 +222,7 @@ bool Career::drinkUp() {
 }
 
 Side Career::side() {
-    return sideOf(m_player.send(MyClubInfo), m_player.send(MyPlayerList));
+    return clubSide(m_player);
 }
 
 int Career::level() {

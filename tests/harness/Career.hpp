@@ -16,6 +16,8 @@
 
 namespace ozm {
 
+struct GameTables;
+
 /// A club with the cards of its squad, in slot order, as a match takes them.
 struct Side {
     LiveSide live() const { return {club, cards}; }
@@ -51,8 +53,13 @@ private:
     double percent(int count) const { return matches == 0 ? 0 : 100.0 * count / matches; }
 };
 
+/// The club and its squad as the game would see them, from the replies that list them to that player.
+Side clubSide(local::WireClient& player);
+
 /// The arcade side of a stage, built as the game builds it.
 Side arcadeSide(int stageId);
+/// The same in a program that has its scene already, from its tables.
+Side arcadeSide(const GameTables& tables, int stageId);
 /// The side of a stage row that need not be in the game's table.
 Side arcadeSide(const sDataArcade& stage);
 /// Plays `matches` matches of the club against the stages `firstStage` on of a tab, which take turns. Each
