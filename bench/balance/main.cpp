@@ -14,7 +14,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -96,13 +98,21 @@ int tryTeams(int tab, int level, int first, int last, int decksMatches, int week
     return 0;
 }
 
+/// A whole argument read as a number that is not negative, or none for anything else, such as "12x".
+std::optional<int> countOf(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
 /// The stages of a list such as "1,10,25,50", or none when one of them is not a stage.
 std::vector<int> stagesOf(std::string_view list) {
     std::vector<int> stages;
     for (const auto part : std::views::split(list, ',')) {
-        const int stage = std::atoi(std::string(part.begin(), part.end()).c_str());
-        if (stage < 1) return {};
-        stages.push_back(stage);
+        const std::optional<int> stage = countOf(std::string_view(part.begin(), part.end()));
+        if (!stage || *stage < 1) return {};
+        stages.push_back(*stage);
     }
     return stages;
 }
@@ -138,31 +148,41 @@ int main(int argc, char** argv) {
         "usage: bench-balance [MATCHES_A_ROW]\n"
         "       bench-balance teams TAB LEVEL FIRST LAST [DECKS_MATCHES [WEEKS_MATCHES]]\n"
         "       bench-balance nations STAGES [DECKS_MATCHES [WEEKS_MATCHES]]\n";
-    const auto number = [&](int arg, int otherwise) { return argc > arg ? std::atoi(argv[arg]) : otherwise; };
-    if (argc > 1 && std::string_view(argv[1]) == "teams") {
-        const int decksMatches = number(6, ozm::kMatchesATeam);
-        const int weeksMatches = number(7, ozm::kMatchesATeam);
-        if (argc < 6 || number(5, 0) < number(4, 0) || decksMatches < 0 || weeksMatches < 0) {
+    // Every argument given must be a whole number; an argument left out takes its default.
+    std::vector<int> numbers;
+    const auto numbersFrom = [&](int first, int most) {
+        if (argc > first + most) return false;
+        for (int arg = first; arg < argc; ++arg) {
+            const std::optional<int> value = ozm::countOf(argv[arg]);
+            if (!value) return false;
+            numbers.push_back(*value);
+        }
+        return true;
+    };
+    const auto number = [&](std::size_t index, int otherwise) {
+        return index < numbers.size() ? numbers[index] : otherwise;
+    };
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "teams") {
+        if (!numbersFrom(2, 6) || numbers.size() < 4 || number(3, 0) < number(2, 0)) {
             fmt::print(stderr, kUsage);
             return EXIT_FAILURE;
         }
-        return ozm::tryTeams(number(2, 0), number(3, 0), number(4, 0), number(5, 0), decksMatches,
-                             weeksMatches);
+        return ozm::tryTeams(number(0, 0), number(1, 0), number(2, 0), number(3, 0),
+                             number(4, ozm::kMatchesATeam), number(5, ozm::kMatchesATeam));
     }
-    if (argc > 1 && std::string_view(argv[1]) == "nations") {
+    if (mode == "nations") {
         const std::vector<int> stages = ozm::stagesOf(argc > 2 ? argv[2] : "");
-        const int decksMatches = number(3, ozm::kMatchesATeam);
-        const int weeksMatches = number(4, ozm::kMatchesATeam);
-        if (stages.empty() || argc > 5 || decksMatches < 0 || weeksMatches < 0) {
+        if (stages.empty() || !numbersFrom(3, 2)) {
             fmt::print(stderr, kUsage);
             return EXIT_FAILURE;
         }
-        return ozm::tryNations(stages, decksMatches, weeksMatches);
+        return ozm::tryNations(stages, number(0, ozm::kMatchesATeam), number(1, ozm::kMatchesATeam));
     }
-    const int matchesARow = number(1, ozm::kMatchesARow);
-    if (matchesARow < 1 || argc > 2) {
+    if (!numbersFrom(1, 1) || number(0, ozm::kMatchesARow) < 1) {
         fmt::print(stderr, kUsage);
         return EXIT_FAILURE;
     }
+    const int matchesARow = number(0, ozm::kMatchesARow);
     return ozm::run(matchesARow);
 }
