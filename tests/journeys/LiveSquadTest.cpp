@@ -99,7 +99,8 @@ TEST_F(LiveSquad, PrivateTacticsReachTheMatchWithoutTheUnappliedEdit) {
 }
 
 TEST_F(LiveSquad, SkillsCampsAndSocketsReachTheEngine) {
-    constexpr int kStarter = 5;
+    // A grade-D defender, whose passing the camp raises short of the engine's ceiling.
+    constexpr int kStarter = 4;
     const auto abilityInNextMatch = [&] {
         kickOff();
         const auto& abilities = team().krgPlayerList[kStarter].aiAbility;

@@ -19,12 +19,12 @@ FIRST_EVENING_LEVEL = 5
 # a point a level from level 1 at once, a wall that a week's club does not pass, and each level after adds a
 # point. So the second step climbs at level 49 by its teams alone, and the wall stands where the third step
 # begins rather than in the middle of a step. A step starts a little above the end of the one before, also
-# because its opponents' condition is higher (see the arcade's club in the game). The first step begins at grade B, whose easiest teams lose to a
-# starter deck about as often as the hardest grade-C ones and by less, and grade A begins at its twenty-sixth
-# stage, since the hardest grade-B teams still lose to a starter deck three times in five. The last row is the
-# event. See bench/balance.
+# because its opponents' condition is higher (see the arcade's club in the game). The first step begins at grade
+# B, whose easiest teams lose to a starter deck about as often as the hardest grade-C ones and by less, and grade
+# A begins at its sixteenth stage, since even the hardest grade-B teams lose to a starter deck seven times in ten.
+# The last row is the event. See bench/balance.
 ARCADE_BANDS = [
-    [(0, 28, 47), (25, 48, 49)],
+    [(0, 28, 47), (15, 48, 49)],
     [(0, 49, 49)],
     [(0, 50, 80)],
     [(0, 81, 100)],
@@ -42,21 +42,20 @@ ARCADE_BANDS = [
 ARCADE_TEAMS = "arcade_teams.txt"
 ARCADE_TEAM_AIMS = {
     # The first step is aimed at a starter deck: it wins its first stages, which a newcomer plays on his first
-    # evening, about four times in five and then ever less often, narrowly, about half around the twenty-fifth
-    # and ever fewer after it. The wins of the first stages are
-    # the widest, so those stages take the teams that lose most narrowly. The stages 31 to 40 stay above the last
-    # ten, which take the teams that a week's club finds hardest for the starter decks' share of wins. Even those a
-    # week's club, with its captain and set-piece takers, beats some 45 points more often than a starter deck, so
-    # the last ten aim where both figures keep to their bands, each near its edge: a starter deck wins a little
-    # more than a quarter of them, and a week's club a little less than three in four. The second step begins the
-    # climb of a week's club just above even, and ends it at about one win in three; its last teams play a little
-    # easier than they were measured, so it aims lower.
-    0: [(0, {"Decks": (88, 78), "Margin": (2.2, 2)}), (5, {"Decks": (74, 60), "Margin": (1.6, 1.6)}),
-        (20, {"Decks": (60, 57), "Margin": (1.5, 1.5)}), (25, {"Decks": (54, 50), "Margin": (1.4, 1.4)}),
-        (30, {"Decks": (48, 42)}), (40, {"Decks": (36, 22), "Week": (75, 67)})],
+    # evening, about four times in five, and then ever less often and more narrowly, about half around the
+    # twenty-fifth and a little more than a third of the last ten. Every grade-B team loses to it by two goals or
+    # more, so the first stages take those that lose most narrowly, and from the sixteenth the grade-A ones lose
+    # by less. The stages 31 to 40 stay above the last ten, which take the teams that a week's club finds hardest
+    # for the starter decks' share of wins; even those a week's club, with its captain and set-piece takers, beats
+    # some 40 points more often than a starter deck, so they aim at the few that it wins least. The second step
+    # begins the climb of a week's club just above even, and ends it at the teams that it finds hardest of all.
+    0: [(0, {"Decks": (80, 77), "Margin": (2.2, 2.2)}), (5, {"Decks": (77, 72), "Margin": (2.2, 2.2)}),
+        (15, {"Decks": (68, 61), "Margin": (1.7, 1.6)}), (20, {"Decks": (60, 52), "Margin": (1.6, 1.6)}),
+        (30, {"Decks": (49, 41)}), (40, {"Decks": (37, 31), "Week": (67, 63)})],
     1: [(0, {"Week": (53, 32)})],
     # The event's opponents are as fit as those of the third step, so even its grade-B stages, 19 to 33, are won by
-    # a starter deck less than two times in five; they climb from the easiest of them to about one win in ten.
+    # a starter deck less than two times in five; they climb from the easiest of them to about one win
+    # in five.
     # Its other stages draw their teams by stage.
     7: [(0, {}), (18, {"Decks": (38, 10)}), (33, {})],
 }

@@ -4,10 +4,10 @@ arcade_teams.txt, from which generate.py picks each stage's team. Run it wheneve
 
     tools/tables/measure.py BUILD [PROCESSES] [--decks | --week | --again]
         BUILD is the folder that holds bench-balance, and PROCESSES 3 by default. The week's club plays the stages
-        that generate.py picked, so a retune measures the starter decks alone, generates, measures the week's club
-        alone, generates, measures again the teams of AGAIN and generates once more, which is what it does without
-        a choice; --decks, --week or --again does only that step and keeps the other figures, and leaves the
-        generating to generate.py.
+        that generate.py picked, so a retune measures the starter decks alone (and again those teams of AGAIN that
+        only they play), generates, measures the week's club alone, generates, measures again the other teams of
+        AGAIN and generates once more, which is what it does without a choice; --decks, --week or --again does
+        only that step and keeps the other figures, and leaves the generating to generate.py.
 """
 
 import math
@@ -28,9 +28,9 @@ import tsv
 # share of wins, for which three teams a stage are measured.
 GROUPS = [
     (0, 9, 20, 150, 0),
-    (0, 28, 60, 150, 0),
+    (0, 28, 100, 150, 0),
     (0, 48, 400, 150, 150),
-    (1, 49, 200, 0, 150),
+    (1, 49, 800, 0, 150),
     (7, 28, 45, 150, 0),
 ]
 HEADER = """\
@@ -40,11 +40,18 @@ HEADER = """\
 // share of wins, Null where it was not measured. Measure again when the engine changes, and run generate.py.
 Tab\tGrade\tTeam\tDecks\tMargin\tWeek
 """
-# The last ten stages of the first step want the few grade-A teams that a week's club beats hardly more often than
-# the starter decks do, and 150 matches cannot tell those from the lucky ones: so the teams whose two shares of wins
-# were measured nearest, of those that the starter decks beat about a third of the time, are measured again with
-# four times the matches. (tab, level, teams, the starter decks' range of wins, matches of each club.)
-AGAIN = (0, 48, 90, (18, 42), 600)
+# Teams measured again with four times the matches, where 150 cannot tell them apart: (tab, level, teams, the
+# measure that the candidates are chosen by and its range, what orders them, the starter decks' matches and the
+# week's club's). The stages 16 to 30 want the grade-A teams that lose to a starter deck most narrowly; the last
+# ten stages of the first step the few that a week's club beats hardly more often than the starter decks do,
+# whose two shares of wins were measured nearest; and the last stages of the second step those that a week's club
+# finds hardest of all. The first are measured with the starter decks alone, the others once the week's club has
+# been measured.
+AGAIN = [
+    (0, 48, 50, ("Decks", 48, 70), "Margin", 600, 0),
+    (0, 48, 60, ("Decks", 22, 46), "Gap", 600, 600),
+    (1, 49, 40, ("Week", 0, 46), "Week", 0, 600),
+]
 COLUMNS = HEADER.splitlines()[-1].split("\t")
 # What the starter decks' matches and what the week's club's measure.
 MEASURES = {"decks": ("Decks", "Margin"), "week": ("Week",)}
@@ -66,9 +73,14 @@ def measure(bench, job):
     return subprocess.run(arguments, check=True, capture_output=True, text=True).stdout.splitlines()
 
 
-def measure_jobs(bench, processes, jobs):
+def measure_runs(bench, processes, jobs):
+    """Each job's lines."""
     with ThreadPoolExecutor(processes) as pool:
-        return [line for run in pool.map(lambda job: measure(bench, job), jobs) for line in run]
+        return list(pool.map(lambda job: measure(bench, job), jobs))
+
+
+def measure_jobs(bench, processes, jobs):
+    return [line for run in measure_runs(bench, processes, jobs) for line in run]
 
 
 def store(lines, columns):
@@ -90,17 +102,35 @@ def measure_teams(bench, processes, only):
               for tab, level, teams, decks, week in GROUPS]
     groups = [group for group in groups if group[3] or group[4]]
     store(measure_jobs(bench, processes, jobs(groups, processes)), MEASURES[only])
+    if only == "decks":
+        measure_again(bench, processes, with_week=False)
 
 
-def measure_again(bench, processes):
-    tab, level, teams, (low, high), matches = AGAIN
-    candidates = [row for row in tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)
-                  if (int(row["Tab"]), int(row["Grade"])) == (tab, curves.grade_of(level)) and row["Week"] != "Null"
-                  and low <= float(row["Decks"]) <= high]
-    candidates.sort(key=lambda row: (float(row["Week"]) - float(row["Decks"]), int(row["Team"])))
-    picked = [int(row["Team"]) for row in candidates[:teams]]
-    again = [(tab, level, team, team, matches, matches) for team in picked]
-    store(measure_jobs(bench, processes, again), [column for columns in MEASURES.values() for column in columns])
+def order(row, measure):
+    return float(row["Week"]) - float(row["Decks"]) if measure == "Gap" else float(row[measure])
+
+
+def again_jobs(measured, entry):
+    """The jobs of an entry of AGAIN: its candidates, each a job of one team."""
+    tab, level, teams, (measure, low, high), by, decks, week = entry
+    needed = ("Decks", "Week") if by == "Gap" else (by,)
+    candidates = [row for row in measured
+                  if (int(row["Tab"]), int(row["Grade"])) == (tab, curves.grade_of(level))
+                  and all(row[column] != "Null" for column in (*needed, measure))
+                  and low <= float(row[measure]) <= high]
+    candidates.sort(key=lambda row: (order(row, by), int(row["Team"])))
+    return [(tab, level, int(row["Team"]), int(row["Team"]), decks, week) for row in candidates[:teams]]
+
+
+def measure_again(bench, processes, with_week):
+    """Measures again the candidates of the entries of AGAIN that the week's club plays, or of those it does not."""
+    measured = tsv.read(tsv.SOURCES / curves.ARCADE_TEAMS)
+    entries = [entry for entry in AGAIN if bool(entry[-1]) == with_week]
+    jobs_of = [again_jobs(measured, entry) for entry in entries]
+    runs = iter(measure_runs(bench, processes, [job for jobs_of_entry in jobs_of for job in jobs_of_entry]))
+    for (*_, decks, week), jobs_of_entry in zip(entries, jobs_of):
+        columns = [*MEASURES["decks"]] * bool(decks) + [*MEASURES["week"]] * bool(week)
+        store([line for _ in jobs_of_entry for line in next(runs)], columns)
 
 
 def main():
@@ -111,7 +141,7 @@ def main():
     bench = Path(arguments[0]).resolve() / "bench-balance"
     processes = int(arguments[1]) if len(arguments) > 1 else 3
     steps = {clubs: lambda clubs=clubs: measure_teams(bench, processes, clubs) for clubs in MEASURES}
-    steps["again"] = lambda: measure_again(bench, processes)
+    steps["again"] = lambda: measure_again(bench, processes, with_week=True)
     if only:
         steps[only]()
         return

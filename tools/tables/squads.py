@@ -17,11 +17,13 @@ STYLES_OF_PLAY = 5
 
 ACE_GRADE = 5
 RESERVE = 1000
-# A deck's slots by position, the slots of its two aces, and those of its grade 2 cards.
+# A deck's slots by position, the slots of its two aces, and those of its grade 2 cards: seven of its eleven, so
+# that a starter deck trails a week's club, which buys grade-2 cards in place of its weakest, by less than it
+# would with fewer.
 DECKS = [
-    ({"GK": [0], "DF": [1, 2, 4, 5], "MF": [12, 13, 14], "ST": [22, 23, 24]}, {23, 24}, {0, 2, 13}),
-    ({"GK": [0], "DF": [1, 2, 4, 5], "MF": [11, 12, 14, 15], "ST": [22, 24]}, {12, 14}, {0, 2, 22}),
-    ({"GK": [0], "DF": [1, 2, 3, 4, 5], "MF": [12, 13, 14], "ST": [22, 24]}, {0, 3}, {13, 22, 24}),
+    ({"GK": [0], "DF": [1, 2, 4, 5], "MF": [12, 13, 14], "ST": [22, 23, 24]}, {23, 24}, {0, 1, 2, 4, 12, 13, 22}),
+    ({"GK": [0], "DF": [1, 2, 4, 5], "MF": [11, 12, 14, 15], "ST": [22, 24]}, {12, 14}, {0, 1, 2, 4, 11, 22, 24}),
+    ({"GK": [0], "DF": [1, 2, 3, 4, 5], "MF": [12, 13, 14], "ST": [22, 24]}, {0, 3}, {1, 2, 4, 12, 13, 22, 24}),
 ]
 BENCH = {"GK": [26], "DF": [27, 28, RESERVE], "MF": [29, 30, RESERVE, RESERVE], "ST": [31, 32, RESERVE]}
 
