@@ -1,6 +1,7 @@
 #include "live/replies.hpp"
 
 #include "foundation/OzmDataManager.hpp"
+#include "foundation/rules/ItemKinds.hpp"
 #include "live/OzmLiveManager.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "live/screens/OzmPanelLiveReward.hpp"
@@ -54,6 +55,17 @@ void fetchNewCards(const CReceiveItemList& items) {
     }
 }
 
+/// The club copy keeps its events' counts and its inventory apart from the club record: a reward that adds to
+/// them leaves them to be asked again, as a mail does.
+void markStaleLists(const CReceiveItemList& items) {
+    OzmClubManager& club = OzmClubManager::inst();
+    for (const CReceiveItem& item : items) {
+        const int type = item.integer(eOzmMSGReceiveItem::ItemType);
+        if (type == ItemType::EventItem) club.m_updateNeedEventCollect = true;
+        if (type == ItemType::Inventory) club.m_updateNeedInven = true;
+    }
+}
+
 }  // namespace
 
 void addMatchReplies(ReplyRows& replies) {
@@ -74,7 +86,8 @@ void addMatchReplies(ReplyRows& replies) {
     replies.onSuccess(MatchReward)
         .to(&OzmClubManager::ReplaceMyClub)
         .toShown(&OzmPanelLiveReward::OnSeccessReceiveItem)
-        .run(fetchNewCards);
+        .run(fetchNewCards)
+        .run(markStaleLists);
     replies.onFailure(MatchReward).errorToast().toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
     replies.onServerFault(MatchReward).toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
 }

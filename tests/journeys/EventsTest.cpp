@@ -132,6 +132,24 @@ TEST_F(Events, GatheredItemsAreExchangedAndRankedOnSunday) {
     EXPECT_EQ(mails(kEventMail), 2) << "a card and GP";
 }
 
+TEST_F(Events, ItemsWonInAMatchCanBeExchangedWithoutStartingAgain) {
+    const int item = OzmClubManager::inst().m_listEvent.back().integer(eOzmMSGEvent::EventID);
+    arrangeFriendly();
+    startMatch(Outcome::Win);
+    runToFinalWhistle();
+    leaveResult();
+    server().sql(formatText("UPDATE live_match_prize SET ItemID = {0}, Count = 12, ExtraSP = 0", item));
+    takeReward();
+
+    open(eOzmPanel::Home);
+    waitForReplies();
+    tap("btnClub");
+    tap("Inventory");
+    tap("btnOpen");
+    EXPECT_THAT(textOf("lblHeld"), HasSubstr("12"));
+    EXPECT_TRUE(canTap("btnExchange0"));
+}
+
 TEST_F(Events, BingoLinesAreClaimedOneByOne) {
     did(local::Deed::MatchWon, 1);
     server().sql(formatText("UPDATE bingo SET DoneCells = {0}", 0b10000'01000'00100'00010'11111));
