@@ -1,3 +1,4 @@
+#include "foundation/rules/Constants.hpp"
 #include "foundation/rules/ItemKinds.hpp"
 #include "localserver/ServerTest.hpp"
 #include "protocol/columns/ItemColumns.hpp"
@@ -15,6 +16,22 @@ protected:
         });
     }
     int eventMails() { return std::stoi(server.sql("SELECT count(*) FROM mail WHERE Title = 8")); }
+
+    /// The club's count for a daily mission, and for the achievement chain that a mission id starts.
+    std::pair<int, int> counted(int dailyId, int chainId) {
+        std::pair<int, int> counts;
+        for (const auto& row : player.call(MissionDailyList).rows<eOzmMSGMissionDaily>()) {
+            if (row[eOzmMSGMissionDaily::ID].integer() == dailyId)
+                counts.first = row[eOzmMSGMissionDaily::Count].integer();
+        }
+        for (const auto& row : player.call(MissionList).rows<eOzmMSGMission>()) {
+            if (row[eOzmMSGMission::MaxID].integer() / kChainSpan == chainId / kChainSpan)
+                counts.second = row[eOzmMSGMission::Count].integer();
+        }
+        return counts;
+    }
+
+    static constexpr int kChainSpan = 100;
 };
 
 TEST_F(EventsTest, DailyMissionsStartAgainAndAchievementsGoInOrder) {
@@ -58,6 +75,32 @@ TEST_F(EventsTest, EveryTutorialMissionTheGameReportsIsClearedOnceAndPaysOnce) {
     }
     EXPECT_EQ(player.call(MissionTutorialClear, {{"MissionTutorialClearID", 1001}}), kBadRequest)
         << "a daily mission counts what the club does";
+}
+
+TEST_F(EventsTest, EveryPaidUpgradeTryCountsForTheUpgradeMissions) {
+    constexpr int kDailyUpgrades = 1008;
+    constexpr int kUpgradeChain = 3500;
+    // The last level's upgrade fails most often; a success is undone, so that the next try is paid again.
+    constexpr int kLevel = OzmGlobal::iMaxEquipLevel - 1;
+    constexpr int kMostTries = 30;
+    const Equipment piece = withClub([](Club& club) { return club.add(Equipment{.level = kLevel}); });
+    const Data upgrade{{"UpgradeCabinetID", piece.id}, {"UseEquipUpgrade", 0}};
+    EXPECT_EQ(player.call(UpgradeEquipment, upgrade), Error::UpgradeEquipment_IsNotEnoughSP);
+
+    int tries = 0;
+    int failures = 0;
+    while (failures == 0 && tries < kMostTries) {
+        withClub([&](Club& club) {
+            club.earn(Currency::SP, OzmGlobal::m_cabinetUpgradeSP[kLevel + 1]);
+            club.save(Equipment{piece.id, piece.type, piece.wearType, piece.posType, piece.grade, kLevel});
+        });
+        const Received reply = player.call(UpgradeEquipment, upgrade);
+        ASSERT_EQ(reply, kOk);
+        ++tries;
+        failures += reply.param;
+    }
+    ASSERT_GT(failures, 0) << "the test needs a failed try";
+    EXPECT_EQ(counted(kDailyUpgrades, kUpgradeChain), std::pair(tries, tries)) << "the missions say 'try'";
 }
 
 TEST_F(EventsTest, WhatWasEarnedButNotClaimedArrivesOnceAfterAnAbsence) {

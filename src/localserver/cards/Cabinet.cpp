@@ -66,7 +66,7 @@ void detach(Call& call) {
     call.club.save(card);
 }
 
-/// A failed roll is no refusal: it is paid for, and the reply's param is 1.
+/// A failed roll is no refusal: it is paid for, counts as a try, and the reply's param is 1.
 void tryUpgrade(Call& call, Equipment& piece, const UpgradeErrors& errors) {
     static const auto kOdds = readServerTable<UpgradeOdds>("EquipmentUpgrade", [](const OzmCSV& row) {
         return UpgradeOdds{row.GetFieldToInt(1), row.GetFieldToInt(2), row.GetFieldToInt(3)};
@@ -81,7 +81,7 @@ void tryUpgrade(Call& call, Equipment& piece, const UpgradeErrors& errors) {
                                            piece.levelFail * odds.perFailure + (usesAid ? odds.withAid : 0));
     piece.level += succeeds ? 1 : 0;
     piece.levelFail = succeeds ? 0 : piece.levelFail + 1;
-    if (succeeds) call.club.did({Deed::EquipmentUpgraded});
+    call.club.did({Deed::EquipmentUpgradeTried});
     call.reply.setParam(succeeds ? 0 : 1);
     call.reply.set(rowsOf({piece}));
 }

@@ -51,7 +51,7 @@ constexpr Tally kTallies[] = {
     {"gradeUp", Deed::CardGradedUp},
     {"enhance", Deed::CardEnhanced},
     {"training", Deed::TrainingCompleted},
-    {"equipUpgrade", Deed::EquipmentUpgraded},
+    {"equipUpgrade", Deed::EquipmentUpgradeTried},
     {"collection", Deed::CardRegistered},
     {"facility", Deed::FacilityUpgraded},
     {"friend", Deed::FriendMade},

@@ -42,7 +42,7 @@ struct Deed {
         SocketEnhanced,
         TrainingCompleted,
         EquipmentWorn,
-        EquipmentUpgraded,
+        EquipmentUpgradeTried,  // paid for, whether or not it raised the level
         EquipmentCombined,
         EquipmentSold,
         Bought,  // subject: the item id
