@@ -1,7 +1,6 @@
 #include "live/replies.hpp"
 
 #include "foundation/OzmDataManager.hpp"
-#include "foundation/rules/ItemKinds.hpp"
 #include "live/OzmLiveManager.hpp"
 #include "live/screens/OzmCtrlPopupLiveResult.hpp"
 #include "live/screens/OzmPanelLiveReward.hpp"
@@ -55,15 +54,9 @@ void fetchNewCards(const CReceiveItemList& items) {
     }
 }
 
-/// The club copy keeps its events' counts and its inventory apart from the club record: a reward that adds to
-/// them leaves them to be asked again, as a mail does.
-void markStaleLists(const CReceiveItemList& items) {
-    OzmClubManager& club = OzmClubManager::inst();
-    for (const CReceiveItem& item : items) {
-        const int type = item.integer(eOzmMSGReceiveItem::ItemType);
-        if (type == ItemType::EventItem) club.m_updateNeedEventCollect = true;
-        if (type == ItemType::Inventory) club.m_updateNeedInven = true;
-    }
+void noteReceivedItems(const CReceiveItemList& items) {
+    for (const CReceiveItem& item : items)
+        OzmClubManager::inst().NoteReceivedItem(item.integer(eOzmMSGReceiveItem::ItemType));
 }
 
 }  // namespace
@@ -87,7 +80,7 @@ void addMatchReplies(ReplyRows& replies) {
         .to(&OzmClubManager::ReplaceMyClub)
         .toShown(&OzmPanelLiveReward::OnSeccessReceiveItem)
         .run(fetchNewCards)
-        .run(markStaleLists);
+        .run(noteReceivedItems);
     replies.onFailure(MatchReward).errorToast().toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
     replies.onServerFault(MatchReward).toShown(&OzmPanelLiveReward::OnFailedReceiveItem);
 }

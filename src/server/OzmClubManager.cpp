@@ -5,6 +5,7 @@
 #include "foundation/OzmDataManager.hpp"
 #include "foundation/OzmGlobal.hpp"
 #include "foundation/rules/ChatRules.hpp"
+#include "foundation/rules/ItemKinds.hpp"
 #include "server/OzmTacticsManager.hpp"
 #include "server/OzmWebServer.hpp"
 #include "server/club/Achievements.hpp"
@@ -55,6 +56,11 @@ void OzmClubManager::SetDailyCount(const CDaily& daily) {
     m_nDailyCount = daily.integer(eOzmMSGDaily::DailyCount);
     m_nDailyReward = daily.integer(eOzmMSGDaily::DailyReward);
     m_nBanner = daily.integer(eOzmMSGDaily::Banner);
+}
+
+void OzmClubManager::NoteReceivedItem(int itemType) {
+    if (itemType == ItemType::Inventory) m_updateNeedInven = true;
+    if (itemType == ItemType::EventItem) m_updateNeedEventCollect = true;
 }
 
 void OzmClubManager::ReplaceMyClub(const CClubInfo& club) {

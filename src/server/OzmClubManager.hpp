@@ -67,6 +67,9 @@ public:
 
     // The club record
     void ReplaceMyClub(const CClubInfo& club);
+    /// An item received by mail or as a match's reward: event items and inventory items are kept apart from
+    /// the club record, so the list that holds one is asked for again.
+    void NoteReceivedItem(int itemType);
     int GetMyClubID() const { return integer(Column::ID); }
     const std::string& GetClubName() const { return text(Column::Name); }
     const std::string& GetClubCreateTime() const { return text(Column::CreateTime); }

@@ -205,9 +205,7 @@ void OzmPanelMail::present(const OzmCtrlItemMail& mail, const CReceiveItem& item
         toast(kReceivedMessage, mail.m_szSendName, mail.GetItemName());
     }
 
-    const int type = item.integer(Received::ItemType);
-    if (type == ItemType::Inventory) OzmClubManager::inst().m_updateNeedInven = true;
-    if (type == ItemType::EventItem) OzmClubManager::inst().m_updateNeedEventCollect = true;
+    OzmClubManager::inst().NoteReceivedItem(item.integer(Received::ItemType));
 }
 
 void OzmPanelMail::OnClickGetAll() {
